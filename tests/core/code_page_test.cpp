@@ -1,0 +1,98 @@
+#include "core/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace zorvik::codepage {
+namespace {
+
+TEST(CodePage, ConvertsBetweenUtf8Utf16AndGbk) {
+    EXPECT_EQ(Utf8ToGbk("\xE4\xB8\xAD\xE6\x96\x87 ok"), "\xD6\xD0\xCE\xC4 ok");
+    EXPECT_EQ(GbkToUtf16("\xD6\xD0\xCE\xC4 ok"), u"中文 ok");
+    EXPECT_EQ(Utf16ToGbk(u"中文 ok"), "\xD6\xD0\xCE\xC4 ok");
+    EXPECT_EQ(Utf16ToUtf8(u"中文 ok"), "中文 ok");
+    EXPECT_EQ(Utf8ToUtf16("中文 ok"), u"中文 ok");
+    EXPECT_EQ(Utf8ToGbk("\xE3\x80\x80"), "\xA1\xA1");  // full-width space
+    EXPECT_EQ(GbkToUtf16("\x80"), u"\u20AC");          // euro sign, one byte
+}
+
+TEST(CodePage, ReplacesEachMaximalIllFormedUtf8SubpartOnce) {
+    const std::pair<const char*, std::u16string> cases[] = {
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {"\xE4\xB8"
+         "A",
+         u"\uFFFDA"},                             // truncated three-byte sequence
+        {"\xE4\xB8", u"\uFFFD"},                  // truncated at the end
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong: two invalid bytes
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},
+    };
+    for (const auto& [utf8, expected] : cases) {
+        SCOPED_TRACE(utf8);
+        EXPECT_EQ(Utf8ToUtf16(utf8), expected);
+    }
+}
+
+TEST(CodePage, MarksWhatCodePage936CannotHold) {
+    EXPECT_EQ(Utf16ToGbk(u"a\uFFFDb"), "a?b");
+    EXPECT_EQ(Utf16ToGbk(u"\U0001F600"), "??");
+    EXPECT_EQ(GbkToUtf16("\xFF"
+                         "a"),
+              u"\uFFFDa");
+    EXPECT_EQ(GbkToUtf16("\xD6"), u"\uFFFD");  // lead byte at the end
+    EXPECT_EQ(GbkToUtf16("\xD6"
+                         "1"),
+              u"\uFFFD"
+              "1");  // '1' is no second byte
+}
+
+TEST(CodePage, DirectUtf8ToGbkMatchesTheWayThroughUtf16) {
+    std::mt19937 random(936);
+    const std::string pieces[] = {"a",
+                                  "Z",
+                                  " ",
+                                  "<a href=",
+                                  "\xE4\xB8\xAD",
+                                  "\xE6\x96\x87",
+                                  "\xF0\x9F\x98\x80",
+                                  "\xE2\x82\xAC",
+                                  "\xC3\xA9",
+                                  "\xFF",
+                                  "\xE4",
+                                  "\x80",
+                                  "\xED\xA0\x80",
+                                  "\xEF\xBB\xBF"};
+    for (int round = 0; round < 2000; ++round) {
+        std::string utf8;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            utf8 += pieces[random() % std::size(pieces)];
+        }
+        SCOPED_TRACE(utf8);
+        ASSERT_EQ(Utf8ToGbk(utf8), Utf16ToGbk(Utf8ToUtf16(utf8)));
+    }
+}
+
+TEST(CodePage, EveryGbkCharacterRoundTripsThroughUtf16) {
+    int characters = 0;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::u16string unicode = GbkToUtf16(pair);
+            if (trail == 0x7F || unicode == u"\uFFFD") {
+                continue;
+            }
+            ++characters;
+            ASSERT_EQ(unicode.size(), 1u) << std::hex << lead << ' ' << trail;
+            // several codes can share a character; the one chosen decodes to it again
+            ASSERT_EQ(GbkToUtf16(Utf16ToGbk(unicode)), unicode) << std::hex << lead << ' ' << trail;
+        }
+    }
+    EXPECT_GT(characters, 21000);  // GBK holds 21,886 characters
+}
+
+}  // namespace
+}  // namespace zorvik::codepage

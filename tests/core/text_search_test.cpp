@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text_operations.h"
+#include "support/text_printer.h"
+
+namespace zorvik {
+namespace {
+
+// "\xB0\x5D" is one double-byte character whose second byte is ']'.
+// "\x81\x41" is one whose second byte is 'A'.
+
+TEST(TextFind, FollowsItsPositionRules) {
+    struct Case {
+        const char* text;
+        const char* sought;
+        int start;
+        bool ignoreCase;
+        int expected;
+    };
+    const Case cases[] = {
+        {"abcabc", "c", 0, false, 3},
+        {"abcabc", "c", 1, false, 3},
+        {"abcabc", "c", -7, false, 3},
+        {"abcabc", "c", 4, false, 6},
+        {"abcabc", "c", 6, false, 6},
+        {"abcabc", "c", 7, false, -1},
+        {"abcabc", "x", 0, false, -1},
+        {"abc", "abcd", 0, false, -1},
+        {"", "a", 0, false, -1},
+        {"abc", "", 0, false, 1},
+        {"abc", "", 3, false, 1},
+        {"abc", "", 4, false, -1},
+        {"", "", 0, false, -1},
+        {"xABC", "bc", 0, false, -1},
+        {"xABC", "bc", 0, true, 3},
+        {"xabc", "BC", 0, true, 3},
+        {"Set-Cookie: a", "set-cookie:", 0, true, 1},
+        // double-byte characters are stepped over as one unit
+        {"\xB0\x5D]", "]", 0, false, 3},
+        {"\xB0\x5D", "]", 0, false, -1},
+        {"\xD6\xD0\xCE\xC4", "\xD0\xCE", 0, false, -1},
+        {"\xD6\xD0\xCE\xC4", "\xCE\xC4", 0, false, 3},
+        {"a\xD6\xD0\xCE\xC4", "\xCE\xC4", 2, false, 4},
+        {"\x81\x41"
+         "a",
+         "a", 0, true, 3},
+        {"\x81\x41", "a", 0, true, -1},
+        // only the ASCII letters fold: full-width A and a stay apart
+        {"\xA3\xC1", "\xA3\xE1", 0, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text '" << c.text << "' sought '" << c.sought
+                                        << "' start " << c.start << " ignoreCase " << c.ignoreCase);
+        EXPECT_EQ(TextFind(gbk(c.text), gbk(c.sought), c.start, c.ignoreCase), c.expected);
+    }
+}
+
+TEST(TextFind, NeverMatchesInsideALongRunOfDoubleByteCharacters) {
+    std::string page;
+    for (int i = 0; i < 5000; ++i) {
+        page += "\xB0\xA1";
+    }
+    const Text text = gbk(page + "x\xA1\xB0");
+    EXPECT_EQ(TextFind(text, gbk("\xA1\xB0")), 10002);  // only the aligned one after 'x'
+    EXPECT_EQ(TextFind(text, gbk("x")), 10001);
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xA1\xB0")), -1);
+}
+
+TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
+    struct Case {
+        const char* text;
+        const char* sought;
+        const char* replacement;
+        int start;
+        std::optional<int> count;
+        bool caseSensitive;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"aXbxc", "x", "-", 1, std::nullopt, false, "a-b-c"},
+        {"aXbxc", "x", "-", 1, std::nullopt, true, "aXb-c"},
+        {"xaxbx", "x", "-", 3, std::nullopt, false, "xa-b-"},
+        {"xaxbx", "x", "-", 0, std::nullopt, false, "-a-b-"},
+        {"xaxbx", "x", "-", 1, 2, false, "-a-bx"},
+        {"xaxbx", "x", "-", 1, 0, false, "xaxbx"},
+        {"xaxbx", "x", "", 1, std::nullopt, false, "ab"},
+        {"aaa", "aa", "b", 1, std::nullopt, false, "ba"},
+        {"aa", "a", "aa", 1, std::nullopt, false, "aaaa"},
+        {"", "a", "b", 1, std::nullopt, false, ""},
+        {"abc", "", "b", 1, std::nullopt, false, "abc"},
+        {"abc", "c", "d", 4, std::nullopt, false, "abc"},
+        {"\xB0\x5D]", "]", "x", 1, std::nullopt, false, "\xB0\x5Dx"},
+        {"\x81\x41"
+         "a",
+         "A", "-", 1, std::nullopt, false, "\x81\x41-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text '" << c.text << "' sought '" << c.sought << "'");
+        EXPECT_EQ(TextReplace(gbk(c.text), gbk(c.sought), gbk(c.replacement), c.start, c.count,
+                              c.caseSensitive),
+                  gbk(c.expected));
+    }
+}
+
+TEST(TextReplace, OmittedArgumentsReplaceEveryOccurrenceIgnoringCase) {
+    EXPECT_EQ(TextReplace(gbk("a=1; A=2"), gbk("a=")), gbk("1; 2"));
+}
+
+std::vector<Text> items(const TextArray& array) {
+    return {array.begin(), array.end()};
+}
+
+TEST(TextSplit, KeepsEmptyPiecesButNoEmptyLastPiece) {
+    struct Case {
+        const char* text;
+        const char* separator;
+        int count;
+        std::vector<const char*> expected;
+    };
+    const Case cases[] = {
+        {"a,b,,c", ",", 0, {"a", "b", "", "c"}},
+        {"a,b,", ",", 0, {"a", "b"}},
+        {",a", ",", 0, {"", "a"}},
+        {",", ",", 0, {""}},
+        {"", ",", 0, {}},
+        {"abc", "", 0, {"abc"}},
+        {"abc", ";", 0, {"abc"}},
+        {"a;b;c", ";", 2, {"a", "b"}},
+        {"a;b;c", ";", -1, {"a", "b", "c"}},
+        {"x\r\ny\r\n", "\r\n", 0, {"x", "y"}},
+        {"\xB0\x5D]b", "]", 0, {"\xB0\x5D", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "text '" << c.text << "' separator '" << c.separator
+                                        << "' count " << c.count);
+        std::vector<Text> expected;
+        for (const char* piece : c.expected) {
+            expected.push_back(gbk(piece));
+        }
+        EXPECT_EQ(items(TextSplit(gbk(c.text), gbk(c.separator), c.count)), expected);
+    }
+}
+
+TEST(TextSplit, SeparatesAtCommasByDefault) {
+    EXPECT_EQ(items(TextSplit(gbk("a,b"))), (std::vector<Text>{gbk("a"), gbk("b")}));
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the program against the sample forum on loopback.
+# Stopping the program stops the sample forum too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/setup.sh
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build "$build"
+
+if [ ! -x "$build/src/app/zorvik-search" ]; then
+    echo "run: the program itself is not built yet; the libraries and tools are." >&2
+    exit 0
+fi
+host=$(sed -n 's/^FORUM_HOST:STRING=//p' "$build/CMakeCache.txt")
+server=""
+if [ -x "$build/tools/sample-forum/sample-forum" ] && [[ "$host" == 127.0.0.1:* ]]; then
+    "$build/tools/sample-forum/sample-forum" --port "${host#127.0.0.1:}" &
+    server=$!
+    trap 'kill "$server" 2>/dev/null || true' EXIT
+fi
+"$build/src/app/zorvik-search"
