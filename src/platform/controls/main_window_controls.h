@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/controls/control_hub.h"
+#include "platform/controls/controls.h"
+
+namespace zorvik::ui {
+
+// The ten controls of the main window, under the names the window
+// description gives them. Their first states come from that description when
+// the window is loaded; before that every control is empty and enabled.
+struct MainWindowControls {
+    ControlHub hub;
+    EditboxEx 编辑框EX1{hub, ControlId::KeywordBox};
+    ComboboxEx 组合框EX1{hub, ControlId::BoardNames};
+    ButtonEx 按钮EX1{hub, ControlId::SearchButton};
+    ButtonEx 按钮EX2{hub, ControlId::ReadBackButton};
+    ListboxEx 列表框EX1{hub, ControlId::Titles};
+    HtmlViewer 超文本浏览框1{hub, ControlId::Browser};
+    LabelEx 标签EX1{hub, ControlId::Status};
+    ComboboxEx 组合框EX3{hub, ControlId::BoardIds};
+    ListboxEx 列表框EX2{hub, ControlId::Links};
+    WindowEx 窗口EX1{hub, ControlId::Frame};
+};
+
+}  // namespace zorvik::ui
