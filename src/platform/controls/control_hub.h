@@ -44,8 +44,8 @@ public:
         writer.request();
     }
 
-    // The listener is called, under the lock, after every applied change.
-    // It must not call back into the controls (the GUI side posts an event).
+    // The listener is called, under the lock, after every applied change. It
+    // may read controls (the lock is re-entrant) but must not change them.
     void setChangeListener(ChangeListener listener) {
         std::lock_guard lock(m_mutex);
         m_listener = std::move(listener);
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    mutable std::mutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     ChangeListener m_listener;
 };
 
