@@ -5,6 +5,11 @@ if(ZORVIK_WERROR)
   list(APPEND ZORVIK_WARNINGS -Werror)
 endif()
 
+# cpp-httplib serves the sample forum and the tests' loopback servers.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+find_package(Threads REQUIRED)
+
 # zorvik_library(NAME SOURCES ... [DEPS ...]): a static library of one folder.
 function(zorvik_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
