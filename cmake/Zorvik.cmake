@@ -1,6 +1,10 @@
 # Shared build settings and the one-line helpers every folder uses.
 
 set(ZORVIK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105651).
+  list(APPEND ZORVIK_WARNINGS -Wno-restrict)
+endif()
 if(ZORVIK_WERROR)
   list(APPEND ZORVIK_WARNINGS -Werror)
 endif()
