@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace zorvik {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 // Long enough to wait out another writer's one-row transaction, short enough
 // not to hold up a page request for long.
 constexpr int kBusyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kSetUpRetryInterval{10};
 
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
@@ -76,6 +79,30 @@ std::string_view trimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// Opens the file and makes sure it is in write-ahead mode and holds the
+// table. While the file is new, connections that set it up at once can fail
+// without waiting on the busy time-out (locked, or a journal another one just
+// removed), so a set-up that fails so is tried again for as long as that
+// time-out. Other failures (not a database, say) are final.
+sqlite::Connection openWithSchema(const std::filesystem::path& file) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    while (true) {
+        sqlite::Connection connection = sqlite::Open(file, kBusyTimeoutMs);
+        if (!connection) {
+            return {};
+        }
+        if (sqlite::Execute(connection.get(), kSchema)) {
+            return connection;
+        }
+        if (!sqlite::FailedForNow(connection.get()) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return {};
+        }
+        std::this_thread::sleep_for(kSetUpRetryInterval);
+    }
+}
+
 }  // namespace
 
 SqliteCookieStore::SqliteCookieStore(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -89,11 +116,7 @@ sqlite3* SqliteCookieStore::connection() {
     if (!makePrivateFolders(m_file.parent_path()) || !makePrivateFile(m_file)) {
         return nullptr;
     }
-    sqlite::Connection opened = sqlite::Open(m_file, kBusyTimeoutMs);
-    if (!opened || !sqlite::Execute(opened.get(), kSchema)) {
-        return nullptr;
-    }
-    m_connection = std::move(opened);
+    m_connection = openWithSchema(m_file);
     return m_connection.get();
 }
 

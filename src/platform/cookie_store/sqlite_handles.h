@@ -29,6 +29,10 @@ Connection Open(const std::filesystem::path& file, int busyTimeoutMs);
 // Runs statements that take no parameters; false when one fails.
 bool Execute(sqlite3* connection, const char* sql);
 
+// Whether the last failure on the connection was one of contention (busy,
+// locked, an I/O race with another connection) that may pass.
+bool FailedForNow(sqlite3* connection);
+
 // A prepared statement; null when the text does not compile.
 Statement Prepare(sqlite3* connection, std::string_view sql);
 
