@@ -10,8 +10,9 @@ namespace {
 constexpr long kMaxRedirects = 10;
 
 // How long the exchange waits on its sockets before it looks at the stop
-// signal again, so that a stop ends it at once even while nothing arrives.
-constexpr int kStopCheckIntervalMs = 20;
+// signal and the stall limit again, so that it ends at once when asked or
+// stalled, even while nothing arrives.
+constexpr int kWatchIntervalMs = 20;
 
 // Headers libcurl would add on its own. An entry without value keeps libcurl
 // from sending one; a header of the caller's with the same name still goes.
@@ -45,6 +46,7 @@ struct CurlCallbacks {
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
         auto* request = static_cast<CurlHttpRequest*>(self);
         const std::size_t length = size * count;
+        request->noteActivity();
         request->m_responseBody.insert(request->m_responseBody.end(), data, data + length);
         return length;
     }
@@ -56,6 +58,7 @@ struct CurlCallbacks {
         auto* request = static_cast<CurlHttpRequest*>(self);
         const std::size_t length = size * count;
         const std::string_view line = withoutLineEnd({data, length});
+        request->noteActivity();
         if (line.starts_with("HTTP/")) {
             request->m_responseHeaderLines.clear();
         } else if (!line.empty()) {
@@ -64,8 +67,22 @@ struct CurlCallbacks {
         return length;
     }
 
-    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        return static_cast<const CurlHttpRequest*>(self)->stopRequested() ? 1 : 0;
+    // Called once a connection is ready for the request (connected, and any
+    // TLS handshake done): from then on, stalls count.
+    static int onConnected(void* self, char*, char*, int, int) {
+        auto* request = static_cast<CurlHttpRequest*>(self);
+        request->m_connected = true;
+        request->noteActivity();
+        return CURL_PREREQFUNC_OK;
+    }
+
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+        auto* request = static_cast<CurlHttpRequest*>(self);
+        if (uploaded != request->m_uploaded) {
+            request->m_uploaded = uploaded;
+            request->noteActivity();
+        }
+        return request->stopRequested() || request->stalled() ? 1 : 0;
     }
 };
 
@@ -101,6 +118,8 @@ bool CurlHttpRequest::configure() {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlCallbacks::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, &CurlCallbacks::onConnected);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, this);
     // Addresses come from outside: never let one reach another protocol.
     return curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
@@ -112,12 +131,9 @@ void CurlHttpRequest::setTimeouts(int resolveMs, int connectMs, int sendMs, int 
     if (connectLimit > 0) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectLimit));
     }
-    // A stall: less than one byte a second for that many (whole) seconds.
-    const long stallLimit = std::max(sendMs, receiveMs);
-    if (stallLimit > 0) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, (stallLimit + 999) / 1000);
-    }
+    // Watched here rather than by libcurl's low-speed check, which averages
+    // over several seconds and so notices a stall after a burst late.
+    m_stallLimit = std::chrono::milliseconds(std::max({sendMs, receiveMs, 0}));
 }
 
 bool CurlHttpRequest::setProxy(std::string_view proxy) {
@@ -214,21 +230,23 @@ void CurlHttpRequest::chooseMethod() {
     }
 }
 
-// Runs the exchange on a multi handle of its own so that the stop signal is
-// looked at every few milliseconds, even while no byte arrives.
+// Runs the exchange on a multi handle of its own so that the stop signal and
+// the stall limit are looked at every few milliseconds, even while no byte
+// arrives.
 bool CurlHttpRequest::perform() {
     CURL* const curl = m_curl.handle();
     const MultiHandle multi(curl_multi_init());
     if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) {
         return false;
     }
+    m_connected = false;
     int running = 1;
-    while (running > 0 && !stopRequested()) {
+    while (running > 0 && !stopRequested() && !stalled()) {
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
             break;
         }
         if (running > 0) {
-            curl_multi_poll(multi.get(), nullptr, 0, kStopCheckIntervalMs, nullptr);
+            curl_multi_poll(multi.get(), nullptr, 0, kWatchIntervalMs, nullptr);
         }
     }
     bool succeeded = false;
@@ -244,6 +262,15 @@ bool CurlHttpRequest::perform() {
 
 bool CurlHttpRequest::stopRequested() const {
     return m_stop != nullptr && m_stop->requested();
+}
+
+bool CurlHttpRequest::stalled() const {
+    return m_stallLimit.count() > 0 && m_connected &&
+           std::chrono::steady_clock::now() - m_lastActivity > m_stallLimit;
+}
+
+void CurlHttpRequest::noteActivity() {
+    m_lastActivity = std::chrono::steady_clock::now();
 }
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ private:
     void chooseMethod();
     bool perform();
     bool stopRequested() const;
+    // Connected, and no byte has moved for longer than the stall limit.
+    bool stalled() const;
+    void noteActivity();
 
     friend struct CurlCallbacks;
 
@@ -53,6 +58,10 @@ private:
     std::string m_method = "GET";
     std::string m_body;  // libcurl reads it during the exchange
     const StopSignal* m_stop = nullptr;
+    std::chrono::milliseconds m_stallLimit{0};  // 0: none
+    bool m_connected = false;
+    std::chrono::steady_clock::time_point m_lastActivity;
+    std::int64_t m_uploaded = 0;
     ByteSet m_responseBody;
     std::vector<std::string> m_responseHeaderLines;
 };

@@ -20,8 +20,9 @@ public:
     virtual ~HttpRequest() = default;
 
     // The exchange gives up when name resolution and connecting take longer
-    // than the first two, or when sending or receiving stalls (no byte moves)
-    // for longer than the last two. 0 or less: no limit.
+    // than the first two (the larger counts), or when, once connected, no
+    // byte is sent or received for longer than the last two (the larger
+    // counts). 0 or less: no limit.
     virtual void setTimeouts(int resolveMs, int connectMs, int sendMs, int receiveMs) = 0;
     // The request goes through this HTTP proxy ("host:port").
     virtual bool setProxy(std::string_view proxy) = 0;
