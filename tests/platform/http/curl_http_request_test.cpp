@@ -107,6 +107,16 @@ TEST(CurlHttpRequest, ReachesNoProtocolButHttpAndHttps) {
     EXPECT_EQ(redirected->allResponseHeaders(), "");
 }
 
+TEST(CurlHttpRequest, RefusesAnAddressWithALineBreakInIt) {
+    LoopbackHttpServer server(answer(HttpResponse(200)));
+    for (const char* injection : {"\r\nInjected: 1", "\nInjected: 1", " HTTP/1.1\r\nInjected: 1"}) {
+        std::unique_ptr<HttpRequest> request = CurlHttpRequest::create();
+        request->open("GET", server.url("/forum-") + injection);
+        EXPECT_FALSE(request->sendText(""));
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST(CurlHttpRequest, IgnoresProxySettingsOfTheEnvironment) {
     // Set before any thread runs; a proxy there would refuse the connection.
     const std::string deadProxy = "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort());
