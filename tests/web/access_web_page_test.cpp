@@ -324,8 +324,10 @@ TEST_F(AccessWebPageTest, StopsAnExchangeInFlightWhenAnotherThreadAsks) {
     request.url = text(server.url("/slow"));
     request.timeout = 60;
     StopSignal stop;
-    std::thread stopper([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::thread stopper([&stop, &server] {
+        while (server.requests().empty()) {  // in flight: sent, waiting for the answer
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         stop.request();
     });
     const auto started = std::chrono::steady_clock::now();
