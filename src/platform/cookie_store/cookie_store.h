@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace zorvik {
+
+// Where cookies live between requests, keyed by the host of an address (the
+// scheme does not count). Every call may come from any thread.
+class CookieStore {
+public:
+    virtual ~CookieStore() = default;
+
+    // Every cookie kept for the host of `keyAddress`, in the order they were
+    // first written, as "name=value; name=value" followed by a zero byte, into
+    // `buffer`. False, with the buffer's content unspecified, when nothing is
+    // kept for the host, when the text and its zero byte do not fit, or when
+    // the store cannot be read.
+    virtual bool readCookies(std::string_view keyAddress, std::span<char> buffer) = 0;
+
+    // Keeps `value` under `name` for the host of `keyAddress`, in place of the
+    // value that name had. The name is trimmed of blanks; false when it is
+    // empty then, or when the store cannot be written.
+    virtual bool writeCookie(std::string_view keyAddress, std::string_view name,
+                             std::string_view value) = 0;
+
+protected:
+    CookieStore() = default;
+    CookieStore(const CookieStore&) = default;
+    CookieStore& operator=(const CookieStore&) = default;
+};
+
+}  // namespace zorvik

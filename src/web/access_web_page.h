@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/byte_set.h"
+#include "core/stop_signal.h"
+#include "core/text.h"
+#include "platform/cookie_store/cookie_store.h"
+#include "platform/http/http_request.h"
+#include "web/page_request.h"
+
+namespace zorvik {
+
+// The request header lines that follow the Referer line when a caller gives
+// no headers: Accept-Language, User-Agent, Accept and Content-Type, each
+// preceded by CR LF (369 bytes).
+const Text& DefaultHeaderBlock();
+
+// Performs one HTTP exchange and returns the body of the response, whatever
+// its status; empty when no request can be made or the exchange fails.
+//
+// The cookies that `cookieStore` keeps for the address's domain (its last two
+// labels) are merged with the request's own and sent first, as the Cookie
+// header; the header lines follow in their order. After the response, the
+// cookies it set are merged in and the whole list is stored back for the
+// domain, also when the exchange failed. A `stop` requested from another
+// thread ends an exchange in flight as a failed one.
+ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
+                      const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);
+
+// The same with the program's own cookie store, in the user's data folder,
+// opened for this call, and its own HTTP client.
+ByteSet AccessWebPage(PageRequest& request, const StopSignal* stop = nullptr);
+
+// A GET of `url` with every other parameter left empty; only the body.
+ByteSet AccessWebPage(Text url, const StopSignal* stop = nullptr);
+
+}  // namespace zorvik

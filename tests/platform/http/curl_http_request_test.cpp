@@ -1,0 +1,155 @@
+#include "platform/http/curl_http_request.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "support/loopback_http_server.h"
+
+namespace zorvik {
+namespace {
+
+using test::HttpResponse;
+using test::LoopbackHttpServer;
+using test::ReceivedRequest;
+using ::testing::ElementsAre;
+
+LoopbackHttpServer::Handler answer(std::string response) {
+    return [response](const ReceivedRequest&) { return response; };
+}
+
+std::unique_ptr<HttpRequest> openedRequest(std::string_view method, const std::string& url) {
+    std::unique_ptr<HttpRequest> request = CurlHttpRequest::create();
+    EXPECT_NE(request, nullptr);
+    EXPECT_TRUE(request->open(method, url));
+    return request;
+}
+
+std::string text(const ByteSet& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(CurlHttpRequest, SendsNoHeaderOfItsOwnButHostAndContentLength) {
+    LoopbackHttpServer server(answer(HttpResponse(200)));
+    openedRequest("GET", server.url("/get"))->sendText("");
+    // A large body, for which libcurl would otherwise ask "Expect: 100-continue".
+    const std::string large(2 * 1024 * 1024, 'x');
+    openedRequest("POST", server.url("/post"))->sendText(large);
+
+    const std::vector<ReceivedRequest> received = server.requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].requestLine, "GET /get HTTP/1.1");
+    EXPECT_THAT(received[0].headerNames(), ElementsAre("Host"));
+    EXPECT_EQ(received[1].requestLine, "POST /post HTTP/1.1");
+    EXPECT_THAT(received[1].headerNames(), ElementsAre("Host", "Content-Length"));
+    EXPECT_EQ(received[1].body.size(), large.size());
+}
+
+TEST(CurlHttpRequest, SendsNoHeaderOfItsOwnThroughAProxy) {
+    LoopbackHttpServer proxy(answer(HttpResponse(200)));
+    std::unique_ptr<HttpRequest> request = CurlHttpRequest::create();
+    request->setProxy(proxy.authority());
+    request->open("GET", "http://forum.invalid/x");
+    request->setRequestHeader("Accept", "text/html");
+    EXPECT_TRUE(request->sendText(""));
+
+    const ReceivedRequest received = proxy.requests().at(0);
+    EXPECT_EQ(received.requestLine, "GET http://forum.invalid/x HTTP/1.1");
+    EXPECT_THAT(received.headerLines, ElementsAre("Host: forum.invalid", "Accept: text/html"));
+}
+
+TEST(CurlHttpRequest, WritesHeaderLinesWithOneBlankAfterTheColon) {
+    LoopbackHttpServer server(answer(HttpResponse(200)));
+    std::unique_ptr<HttpRequest> request = openedRequest("GET", server.url("/"));
+    EXPECT_TRUE(request->setRequestHeader("X-Plain", "v"));
+    EXPECT_TRUE(request->setRequestHeader("X-Blank", " v"));
+    EXPECT_TRUE(request->setRequestHeader("X-Empty", ""));
+    EXPECT_TRUE(request->setRequestHeader("X-Blanks", "  "));
+    EXPECT_TRUE(request->setRequestHeader("X-Colons", " http://a.b:80/"));
+    EXPECT_FALSE(request->setRequestHeader("", "v"));
+    EXPECT_FALSE(request->setRequestHeader("X-Cr", "a\rInjected: 1"));
+    EXPECT_FALSE(request->setRequestHeader("X-Lf", "a\nInjected: 1"));
+    EXPECT_FALSE(request->setRequestHeader("X\r\nInjected", "1"));
+    request->sendText("");
+
+    EXPECT_THAT(server.requests().at(0).headerLines,
+                ElementsAre("Host: " + server.authority(), "X-Plain: v", "X-Blank: v",
+                            "X-Empty:", "X-Blanks:", "X-Colons: http://a.b:80/"));
+}
+
+TEST(CurlHttpRequest, GivesTheHeaderLinesOfTheFinalResponseOnly) {
+    LoopbackHttpServer server([](const ReceivedRequest& request) -> std::optional<std::string> {
+        if (request.requestLine.starts_with("GET /first ")) {
+            return HttpResponse(301, {"Location: /second", "X-Hop: 1"});
+        }
+        return "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\n" +
+               HttpResponse(200, {"X-Final: 1", "Set-Cookie: a=1; Path=/"}, "final");
+    });
+    std::unique_ptr<HttpRequest> request = openedRequest("GET", server.url("/first"));
+    EXPECT_TRUE(request->sendText(""));
+    EXPECT_EQ(text(request->responseBody()), "final");
+    EXPECT_EQ(request->allResponseHeaders(),
+              "X-Final: 1\r\nSet-Cookie: a=1; Path=/\r\nContent-Length: 5");
+}
+
+TEST(CurlHttpRequest, ReachesNoProtocolButHttpAndHttps) {
+    std::unique_ptr<HttpRequest> file = openedRequest("GET", "file:///etc/hostname");
+    EXPECT_FALSE(file->sendText(""));
+    EXPECT_TRUE(file->responseBody().empty());
+
+    LoopbackHttpServer server(answer(HttpResponse(302, {"Location: file:///etc/hostname"})));
+    std::unique_ptr<HttpRequest> redirected = openedRequest("GET", server.url("/"));
+    EXPECT_FALSE(redirected->sendText(""));
+    EXPECT_TRUE(redirected->responseBody().empty());
+    EXPECT_EQ(redirected->allResponseHeaders(), "");
+}
+
+TEST(CurlHttpRequest, RefusesAnAddressWithALineBreakInIt) {
+    LoopbackHttpServer server(answer(HttpResponse(200)));
+    for (const char* injection : {"\r\nInjected: 1", "\nInjected: 1", " HTTP/1.1\r\nInjected: 1"}) {
+        std::unique_ptr<HttpRequest> request = CurlHttpRequest::create();
+        request->open("GET", server.url("/forum-") + injection);
+        EXPECT_FALSE(request->sendText(""));
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(CurlHttpRequest, IgnoresProxySettingsOfTheEnvironment) {
+    // Set before any thread runs; a proxy there would refuse the connection.
+    const std::string deadProxy = "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort());
+    ::setenv("http_proxy", deadProxy.c_str(), 1);
+    ::setenv("HTTP_PROXY", deadProxy.c_str(), 1);
+    ::setenv("ALL_PROXY", deadProxy.c_str(), 1);
+    LoopbackHttpServer server(answer(HttpResponse(200, {}, "direct")));
+    std::unique_ptr<HttpRequest> request = openedRequest("GET", server.url("/"));
+    EXPECT_TRUE(request->sendText(""));
+    EXPECT_EQ(text(request->responseBody()), "direct");
+}
+
+TEST(CurlHttpRequest, DropsAPartResponseWhenTheExchangeStalls) {
+    // Headers and 4 of 100 body bytes, then nothing.
+    LoopbackHttpServer server(
+        answer("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nX-Part: 1\r\n\r\npart"));
+    std::unique_ptr<HttpRequest> request = openedRequest("GET", server.url("/"));
+    request->setTimeouts(1000, 1000, 1000, 1000);
+    EXPECT_FALSE(request->sendText(""));
+    EXPECT_TRUE(request->responseBody().empty());
+    EXPECT_EQ(request->allResponseHeaders(), "");
+}
+
+TEST(CurlHttpRequest, FailsAtOnceWhenStoppedBeforeItSends) {
+    LoopbackHttpServer server(answer(HttpResponse(200, {}, "body")));
+    StopSignal stop;
+    stop.request();
+    std::unique_ptr<HttpRequest> request = openedRequest("GET", server.url("/"));
+    request->setStopSignal(&stop);
+    EXPECT_FALSE(request->sendText(""));
+    EXPECT_TRUE(request->responseBody().empty());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace zorvik

@@ -1,0 +1,106 @@
+#include "web/stored_cookies.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "support/temporary_folder.h"
+#include "support/text_printer.h"
+
+namespace zorvik {
+namespace {
+
+using Write = std::tuple<std::string, std::string, std::string>;
+
+// Records the writes as they are handed over, and answers reads from fixed
+// texts per key; it checks only that a text fits the buffer it is given.
+class RecordingCookieStore final : public CookieStore {
+public:
+    bool readCookies(std::string_view keyAddress, std::span<char> buffer) override {
+        readKeys.emplace_back(keyAddress);
+        const auto found = texts.find(std::string(keyAddress));
+        if (found == texts.end() || found->second.size() + 1 > buffer.size()) {
+            return false;
+        }
+        std::memcpy(buffer.data(), found->second.c_str(), found->second.size() + 1);
+        return true;
+    }
+    bool writeCookie(std::string_view keyAddress, std::string_view name,
+                     std::string_view value) override {
+        writes.emplace_back(keyAddress, name, value);
+        return true;
+    }
+
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> readKeys;
+    std::vector<Write> writes;
+};
+
+TEST(ReadStoredCookies, ReadsTheWholeListUnderHttpAndTheHost) {
+    RecordingCookieStore store;
+    store.texts["http://a.b"] = "a=1; grid=xyz; id=7";
+    EXPECT_EQ(ReadStoredCookies(store, gbk("a.b")), gbk("a=1; grid=xyz; id=7"));
+    EXPECT_EQ(ReadStoredCookies(store, gbk("https://A.B:8443/x")), gbk("a=1; grid=xyz; id=7"));
+    EXPECT_EQ(store.readKeys, (std::vector<std::string>{"http://a.b", "http://a.b"}));
+    EXPECT_EQ(ReadStoredCookies(store, gbk("c.d")), Text());
+    EXPECT_EQ(ReadStoredCookies(store, gbk("c.d"), gbk("a")), Text());
+}
+
+TEST(ReadStoredCookies, FindsANamedValueByASubstringSearchIgnoringCase) {
+    RecordingCookieStore store;
+    store.texts["http://a.b"] = "a=1; grid=xyz; id=7";
+    const std::pair<const char*, const char*> cases[] = {
+        {"grid", "xyz"}, {"ID", "xyz"},  // first found inside 'grid'
+        {"nope", ""},    {"id=", "yz"},  // found in "grid=": the one byte after the name is skipped
+        {"7", ""},                       // at the very end: nothing left
+    };
+    for (const auto& [name, value] : cases) {
+        EXPECT_EQ(ReadStoredCookies(store, gbk("a.b"), gbk(name)), gbk(value)) << name;
+    }
+    store.texts["http://a.b"] = "a=1; last=end";
+    EXPECT_EQ(ReadStoredCookies(store, gbk("a.b"), gbk("last")), gbk("end"));
+}
+
+TEST(ReadStoredCookies, ReadsNothingThatDoesNotFitIntoItsBuffer) {
+    test::TemporaryFolder folder;
+    SqliteCookieStore store(folder.path() / "cookies.sqlite");
+    // "n=" and a value: 7499 bytes fit with the zero byte, 7500 do not.
+    const std::string fits(7497, 'v');
+    ASSERT_TRUE(store.writeCookie("http://a.b", "n", fits));
+    EXPECT_EQ(ReadStoredCookies(store, gbk("a.b")).length(), 7499);
+    ASSERT_TRUE(store.writeCookie("http://a.b", "n", fits + "v"));
+    EXPECT_EQ(ReadStoredCookies(store, gbk("a.b")), Text());
+    EXPECT_EQ(ReadStoredCookies(store, gbk("a.b"), gbk("n")), Text());
+}
+
+TEST(StoreCookies, HandsOnEveryPairAsTheListHoldsIt) {
+    struct Case {
+        const char* url;
+        const char* cookies;
+        std::vector<Write> writes;
+    };
+    const Case cases[] = {
+        {"a.b", "a=1; b=2;", {{"http://a.b", "a", "1"}, {"http://a.b", " b", "2"}}},
+        {"https://a.b/x", "a=1;", {{"https://a.b", "a", "1"}}},
+        // secure in any case, but HostOfUrl knows the scheme in lower case only
+        {"HTTPS://a.b/x", "a=1;", {{"https://https", "a", "1"}}},
+        {"a.b", "x=y=z;", {{"http://a.b", "x", "y=z"}}},
+        {"a.b", "a=1; b=;", {{"http://a.b", "a", "1"}}},
+        {"a.b", "flag; a=1;", {{"http://a.b", " a", "1"}}},
+        {"a.b", "", {}},
+    };
+    for (const Case& c : cases) {
+        RecordingCookieStore store;
+        StoreCookies(store, gbk(c.url), gbk(c.cookies));
+        EXPECT_EQ(store.writes, c.writes) << c.url << " '" << c.cookies << "'";
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
