@@ -207,6 +207,28 @@ std::size_t asciiRun(std::string_view bytes, std::size_t i) {
     return end - i;
 }
 
+// Decodes `gbk` one character at a time, a byte or a lead byte with its
+// trail, and calls emit(unit, byteOffset) with the character's one UTF-16
+// unit and the offset of its first byte.
+template <typename Emit>
+void decodeGbk(std::string_view gbk, Emit&& emit) {
+    const Gbk& tables = codepage::gbk();
+    for (std::size_t i = 0; i < gbk.size();) {
+        const auto lead = static_cast<unsigned char>(gbk[i]);
+        if (lead < 0x80) {
+            emit(static_cast<char16_t>(lead), i);
+            ++i;
+            continue;
+        }
+        const bool pair = lead >= kFirstLead && lead <= kLastLead && i + 1 < gbk.size() &&
+                          isTrail(static_cast<unsigned char>(gbk[i + 1]));
+        const char16_t unit = pair ? tables.decodePair(lead, static_cast<unsigned char>(gbk[i + 1]))
+                                   : tables.decodeSingle(lead);
+        emit(unit != 0 ? unit : kReplacementChar, i);
+        i += pair ? 2 : 1;
+    }
+}
+
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -250,18 +272,25 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-    const Gbk& tables = codepage::gbk();
     std::u16string out;
     out.reserve(gbk.size());
-    for (std::size_t i = 0; i < gbk.size();) {
-        const auto lead = static_cast<unsigned char>(gbk[i]);
-        const bool pair = lead >= kFirstLead && lead <= kLastLead && i + 1 < gbk.size() &&
-                          isTrail(static_cast<unsigned char>(gbk[i + 1]));
-        const char16_t unit = pair ? tables.decodePair(lead, static_cast<unsigned char>(gbk[i + 1]))
-                                   : tables.decodeSingle(lead);
-        out.push_back(unit != 0 || lead == 0 ? unit : kReplacementChar);
-        i += pair ? 2 : 1;
-    }
+    decodeGbk(gbk, [&](char16_t unit, std::size_t) { out.push_back(unit); });
+    return out;
+}
+
+std::u16string GbkToUtf16(std::string_view gbk, std::vector<std::uint32_t>& byteOffsets) {
+    // At most one unit per byte: fill in place and cut to size at the end.
+    std::u16string out(gbk.size(), u'\0');
+    byteOffsets.resize(gbk.size() + 1);
+    std::size_t count = 0;
+    decodeGbk(gbk, [&](char16_t unit, std::size_t offset) {
+        out[count] = unit;
+        byteOffsets[count] = static_cast<std::uint32_t>(offset);
+        ++count;
+    });
+    out.resize(count);
+    byteOffsets[count] = static_cast<std::uint32_t>(gbk.size());
+    byteOffsets.resize(count + 1);
     return out;
 }
 

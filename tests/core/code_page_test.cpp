@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace zorvik::codepage {
 namespace {
@@ -73,6 +76,39 @@ TEST(CodePage, DirectUtf8ToGbkMatchesTheWayThroughUtf16) {
         }
         SCOPED_TRACE(utf8);
         ASSERT_EQ(Utf8ToGbk(utf8), Utf16ToGbk(Utf8ToUtf16(utf8)));
+    }
+}
+
+TEST(CodePage, TellsTheByteOffsetOfEveryUtf16Unit) {
+    struct Case {
+        std::string gbk;
+        std::u16string utf16;
+        std::vector<std::uint32_t> offsets;
+    };
+    const Case cases[] = {
+        {"", u"", {0}},
+        {"ab", u"ab", {0, 1, 2}},
+        {"\xD6\xD0"
+         "a"
+         "\xCE\xC4",
+         u"\u4E2D"
+         "a"
+         "\u6587",
+         {0, 2, 3, 5}},                            // 中a文
+        {"\x80x", u"\u20ACx", {0, 1, 2}},          // one-byte euro sign
+        {"\xFF\xD6", u"\uFFFD\uFFFD", {0, 1, 2}},  // invalid byte, then a lead at the end
+        {"\xD6"
+         "1",
+         u"\uFFFD"
+         "1",
+         {0, 1, 2}},  // '1' is no second byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gbk);
+        std::vector<std::uint32_t> offsets{7, 7, 7, 7, 7, 7, 7};  // whatever was there goes
+        EXPECT_EQ(GbkToUtf16(c.gbk, offsets), c.utf16);
+        EXPECT_EQ(offsets, c.offsets);
+        EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16);
     }
 }
 
