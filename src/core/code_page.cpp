@@ -207,26 +207,50 @@ std::size_t asciiRun(std::string_view bytes, std::size_t i) {
     return end - i;
 }
 
-// Decodes `gbk` one character at a time, a byte or a lead byte with its
-// trail, and calls emit(unit, byteOffset) with the character's one UTF-16
-// unit and the offset of its first byte.
-template <typename Emit>
-void decodeGbk(std::string_view gbk, Emit&& emit) {
+// Widens a run of ASCII bytes to UTF-16 units, which have the same values.
+void widenAscii(std::string_view run, char16_t* out) {
+    // Blocks of a fixed size, copied first so that the stores cannot alias
+    // the bytes: the compiler turns them into vector code.
+    constexpr std::size_t kBlock = 16;
+    std::size_t k = 0;
+    for (; k + kBlock <= run.size(); k += kBlock) {
+        unsigned char block[kBlock];
+        std::char_traits<char>::copy(reinterpret_cast<char*>(block), run.data() + k, kBlock);
+        for (std::size_t b = 0; b < kBlock; ++b) {
+            out[k + b] = block[b];
+        }
+    }
+    for (; k < run.size(); ++k) {
+        out[k] = static_cast<unsigned char>(run[k]);
+    }
+}
+
+// Decodes `gbk` into `out` (room for gbk.size() units), one unit per
+// character: a byte, or a lead byte with its trail. Marks the units that came
+// from pairs in `offsets` when given. Returns the number of units.
+std::size_t decodeGbk(std::string_view gbk, char16_t* out, GbkUnitOffsets* offsets) {
     const Gbk& tables = codepage::gbk();
+    std::size_t count = 0;
     for (std::size_t i = 0; i < gbk.size();) {
         const auto lead = static_cast<unsigned char>(gbk[i]);
         if (lead < 0x80) {
-            emit(static_cast<char16_t>(lead), i);
-            ++i;
+            const std::size_t run = asciiRun(gbk, i);
+            widenAscii(gbk.substr(i, run), out + count);
+            count += run;
+            i += run;
             continue;
         }
         const bool pair = lead >= kFirstLead && lead <= kLastLead && i + 1 < gbk.size() &&
                           isTrail(static_cast<unsigned char>(gbk[i + 1]));
         const char16_t unit = pair ? tables.decodePair(lead, static_cast<unsigned char>(gbk[i + 1]))
                                    : tables.decodeSingle(lead);
-        emit(unit != 0 ? unit : kReplacementChar, i);
+        if (pair && offsets) {
+            offsets->markPair(count);
+        }
+        out[count++] = unit != 0 ? unit : kReplacementChar;
         i += pair ? 2 : 1;
     }
+    return count;
 }
 
 }  // namespace
@@ -272,25 +296,17 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-    std::u16string out;
-    out.reserve(gbk.size());
-    decodeGbk(gbk, [&](char16_t unit, std::size_t) { out.push_back(unit); });
+    // At most one unit per byte: fill in place and cut to size at the end.
+    std::u16string out(gbk.size(), u'\0');
+    out.resize(decodeGbk(gbk, out.data(), nullptr));
     return out;
 }
 
-std::u16string GbkToUtf16(std::string_view gbk, std::vector<std::uint32_t>& byteOffsets) {
-    // At most one unit per byte: fill in place and cut to size at the end.
+std::u16string GbkToUtf16(std::string_view gbk, GbkUnitOffsets& offsets) {
     std::u16string out(gbk.size(), u'\0');
-    byteOffsets.resize(gbk.size() + 1);
-    std::size_t count = 0;
-    decodeGbk(gbk, [&](char16_t unit, std::size_t offset) {
-        out[count] = unit;
-        byteOffsets[count] = static_cast<std::uint32_t>(offset);
-        ++count;
-    });
-    out.resize(count);
-    byteOffsets[count] = static_cast<std::uint32_t>(gbk.size());
-    byteOffsets.resize(count + 1);
+    offsets.reset(gbk.size());
+    out.resize(decodeGbk(gbk, out.data(), &offsets));
+    offsets.finish();
     return out;
 }
 

@@ -105,10 +105,40 @@ TEST(CodePage, TellsTheByteOffsetOfEveryUtf16Unit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gbk);
-        std::vector<std::uint32_t> offsets{7, 7, 7, 7, 7, 7, 7};  // whatever was there goes
+        GbkUnitOffsets offsets;
+        offsets.reset(1000);  // whatever was there goes
+        offsets.markPair(0);
         EXPECT_EQ(GbkToUtf16(c.gbk, offsets), c.utf16);
-        EXPECT_EQ(offsets, c.offsets);
+        for (std::size_t unit = 0; unit < c.offsets.size(); ++unit) {
+            EXPECT_EQ(offsets.byteOffset(unit), c.offsets[unit]) << "unit " << unit;
+        }
         EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16);
+    }
+}
+
+TEST(CodePage, KeepsTheByteOffsetsOfLongMixedTexts) {
+    // characters whose width does not depend on their neighbours
+    const std::string pieces[] = {"a", "\xD6\xD0", "\x80", "\xFF", "0123456789abcdefghij"};
+    std::mt19937 random(936);
+    for (int round = 0; round < 50; ++round) {
+        std::string gbk;
+        std::vector<std::size_t> expected;  // the offset of every unit, then the length
+        const int length = static_cast<int>(random() % 400);
+        for (int i = 0; i < length; ++i) {
+            const std::string& piece = pieces[random() % std::size(pieces)];
+            const std::size_t characters = piece.size() == 2 ? 1 : piece.size();
+            for (std::size_t c = 0; c < characters; ++c) {
+                expected.push_back(gbk.size() + c);
+            }
+            gbk += piece;
+        }
+        expected.push_back(gbk.size());
+        GbkUnitOffsets offsets;
+        const std::u16string units = GbkToUtf16(gbk, offsets);
+        ASSERT_EQ(units.size() + 1, expected.size());
+        for (std::size_t unit = 0; unit < expected.size(); ++unit) {
+            ASSERT_EQ(offsets.byteOffset(unit), expected[unit]) << "unit " << unit;
+        }
     }
 }
 
@@ -123,6 +153,8 @@ TEST(CodePage, EveryGbkCharacterRoundTripsThroughUtf16) {
             }
             ++characters;
             ASSERT_EQ(unicode.size(), 1u) << std::hex << lead << ' ' << trail;
+            ASSERT_FALSE(unicode[0] >= 0xD800 && unicode[0] <= 0xDFFF)  // never a surrogate
+                << std::hex << lead << ' ' << trail;
             // several codes can share a character; the one chosen decodes to it again
             ASSERT_EQ(GbkToUtf16(Utf16ToGbk(unicode)), unicode) << std::hex << lead << ' ' << trail;
         }
