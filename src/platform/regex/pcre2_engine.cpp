@@ -25,6 +25,15 @@ std::uint32_t compileOptions(bool ignoreCase, bool multiline) {
     return options;
 }
 
+// Where group `group` of the match just found lies in the GBK text.
+RegexCapture captureOf(const Pcre2Program& program, int group, const GbkUnitOffsets& offsets) {
+    if (!program.groupIsSet(group)) {
+        return {};
+    }
+    return {static_cast<std::int32_t>(offsets.byteOffset(program.groupStart(group))),
+            static_cast<std::int32_t>(offsets.byteOffset(program.groupEnd(group)))};
+}
+
 }  // namespace
 
 Pcre2Engine::Pcre2Engine() = default;
@@ -59,29 +68,23 @@ std::shared_ptr<const RegexMatchCollection> Pcre2Engine::execute(const Text& tex
     if (!compiled) {
         return nullptr;
     }
-    std::vector<std::uint32_t> byteOffsets;
+    // The conversion gives valid UTF-16 (no surrogates), so PCRE2 need not
+    // check the subject again on every search.
+    GbkUnitOffsets byteOffsets;
     const std::u16string units = codepage::GbkToUtf16(text.bytes(), byteOffsets);
     const int groups = compiled->groupCount();
     auto matches = std::make_shared<RegexMatchCollection>(text, groups);
     std::vector<RegexCapture> captures(static_cast<std::size_t>(groups) + 1);
-    bool checked = false;
     for (std::size_t start = 0; start <= units.size();) {
-        const Pcre2Program::Search search = compiled->find(units, start, checked);
+        const Pcre2Program::Search search = compiled->find(units, start);
         if (search == Pcre2Program::Search::NotFound) {
             break;
         }
         if (search == Pcre2Program::Search::Failed) {
             return nullptr;
         }
-        checked = true;
         for (int group = 0; group <= groups; ++group) {
-            captures[static_cast<std::size_t>(group)] =
-                compiled->groupIsSet(group)
-                    ? RegexCapture{static_cast<std::int32_t>(
-                                       byteOffsets[compiled->groupStart(group)]),
-                                   static_cast<std::int32_t>(
-                                       byteOffsets[compiled->groupEnd(group)])}
-                    : RegexCapture{};
+            captures[static_cast<std::size_t>(group)] = captureOf(*compiled, group, byteOffsets);
         }
         const std::size_t matchStart = compiled->groupStart(0);
         const std::size_t matchEnd = compiled->groupEnd(0);
@@ -89,6 +92,7 @@ std::shared_ptr<const RegexMatchCollection> Pcre2Engine::execute(const Text& tex
         if (!m_global) {
             break;
         }
+        // Go on where the match ended; after an empty match, one character on.
         start = matchEnd > matchStart ? matchEnd : matchEnd + 1;
     }
     return matches;

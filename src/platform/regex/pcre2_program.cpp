@@ -5,9 +5,9 @@
 namespace zorvik {
 namespace {
 
-// The JIT stack grows on demand up to the maximum; the default 32 KiB on the
-// machine stack is too small for long lines with heavy backtracking.
-constexpr std::size_t kJitStackStart = 32 * 1024;
+// A JIT stack of its own, for searches that the default 32 KiB on the machine
+// stack is too small for; it grows on demand up to the maximum.
+constexpr std::size_t kJitStackStart = 64 * 1024;
 constexpr std::size_t kJitStackMax = 1024 * 1024;
 
 PCRE2_SPTR units(std::u16string_view text) {
@@ -32,19 +32,12 @@ std::unique_ptr<Pcre2Program> Pcre2Program::compile(std::u16string_view pattern,
     }
     pcre2_code* code = program->m_code.get();
     program->m_matchData.reset(pcre2_match_data_create_from_pattern(code, nullptr));
-    program->m_matchContext.reset(pcre2_match_context_create(nullptr));
-    if (!program->m_matchData || !program->m_matchContext) {
+    if (!program->m_matchData) {
         return nullptr;
     }
     // Without JIT (not built in, or out of executable memory) PCRE2 interprets
     // the pattern: slower, same results.
-    if (pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0) {
-        program->m_jitStack.reset(pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr));
-        if (program->m_jitStack) {
-            pcre2_jit_stack_assign(program->m_matchContext.get(), nullptr,
-                                   program->m_jitStack.get());
-        }
-    }
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     std::uint32_t groups = 0;
     pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &groups);
     program->m_groupCount = static_cast<int>(groups);
@@ -59,15 +52,30 @@ int Pcre2Program::groupNumber(std::string_view name) const {
     return number > 0 ? number : -1;
 }
 
-Pcre2Program::Search Pcre2Program::find(std::u16string_view subject, std::size_t start,
-                                        bool subjectChecked) {
-    const int result = pcre2_match(m_code.get(), units(subject), subject.size(), start,
-                                   subjectChecked ? PCRE2_NO_UTF_CHECK : 0, m_matchData.get(),
-                                   m_matchContext.get());
+Pcre2Program::Search Pcre2Program::find(std::u16string_view subject, std::size_t start) {
+    int result = search(subject, start);
+    if (result == PCRE2_ERROR_JIT_STACKLIMIT && !m_jitStack && useOwnJitStack()) {
+        result = search(subject, start);
+    }
     if (result == PCRE2_ERROR_NOMATCH) {
         return Search::NotFound;
     }
     return result > 0 ? Search::Found : Search::Failed;
+}
+
+int Pcre2Program::search(std::u16string_view subject, std::size_t start) {
+    return pcre2_match(m_code.get(), units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK,
+                       m_matchData.get(), m_matchContext.get());
+}
+
+bool Pcre2Program::useOwnJitStack() {
+    m_matchContext.reset(pcre2_match_context_create(nullptr));
+    m_jitStack.reset(pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr));
+    if (!m_matchContext || !m_jitStack) {
+        return false;
+    }
+    pcre2_jit_stack_assign(m_matchContext.get(), nullptr, m_jitStack.get());
+    return true;
 }
 
 }  // namespace zorvik

@@ -23,10 +23,9 @@ public:
     int groupNumber(std::string_view name) const;
 
     enum class Search { Found, NotFound, Failed };
-    // Searches `subject` for the next match at or after unit `start`.
-    // subjectChecked: the subject was already checked as valid UTF-16 by an
-    // earlier search, so the check is skipped.
-    Search find(std::u16string_view subject, std::size_t start, bool subjectChecked);
+    // Searches `subject` for the next match at or after unit `start`. The
+    // subject must be valid UTF-16: PCRE2 does not check it again.
+    Search find(std::u16string_view subject, std::size_t start);
 
     // After a search that found a match: whether group `group` (0 is the
     // whole match) took part, and the units it spans, [groupStart, groupEnd).
@@ -37,9 +36,14 @@ public:
 private:
     Pcre2Program() = default;
 
+    int search(std::u16string_view subject, std::size_t start);
+    // Gives the searches a JIT stack of their own, made only once one runs
+    // out of the default stack; false when it cannot be made.
+    bool useOwnJitStack();
+
     pcre2::Code m_code;
     pcre2::MatchData m_matchData;
-    pcre2::MatchContext m_matchContext;
+    pcre2::MatchContext m_matchContext;  // with m_jitStack, once it is needed
     pcre2::JitStack m_jitStack;
     const PCRE2_SIZE* m_ovector = nullptr;
     int m_groupCount = 0;

@@ -194,6 +194,19 @@ TEST(Pcre2Engine, RefusesABrokenPatternButKeepsIt) {
     }
 }
 
+TEST(Pcre2Engine, SearchesDeeperThanTheDefaultJitStackAllows) {
+    // each repetition of the group keeps a backtracking frame: thousands of
+    // them overflow the default stack of a JIT search
+    std::string subject;
+    for (int i = 0; i < 5000; ++i) {
+        subject += "ab";
+    }
+    const auto matches = engineWith("(a|b)*c", {})->execute(gbk(subject + "c"));
+    ASSERT_TRUE(matches);
+    EXPECT_EQ(matches->count(), 1);
+    EXPECT_EQ(matches->item(0)->submatches().item(0), gbk("b"));
+}
+
 TEST(Pcre2Engine, FailsQuietlyWhenMatchingRunsOutOfBounds) {
     // nested quantifiers on a long line without a match: catastrophic backtracking
     const std::string subject(4000, 'a');
