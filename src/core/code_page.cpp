@@ -207,6 +207,52 @@ std::size_t asciiRun(std::string_view bytes, std::size_t i) {
     return end - i;
 }
 
+// Widens a run of ASCII bytes to UTF-16 units, which have the same values.
+void widenAscii(std::string_view run, char16_t* out) {
+    // Blocks of a fixed size, copied first so that the stores cannot alias
+    // the bytes: the compiler turns them into vector code.
+    constexpr std::size_t kBlock = 16;
+    std::size_t k = 0;
+    for (; k + kBlock <= run.size(); k += kBlock) {
+        unsigned char block[kBlock];
+        std::char_traits<char>::copy(reinterpret_cast<char*>(block), run.data() + k, kBlock);
+        for (std::size_t b = 0; b < kBlock; ++b) {
+            out[k + b] = block[b];
+        }
+    }
+    for (; k < run.size(); ++k) {
+        out[k] = static_cast<unsigned char>(run[k]);
+    }
+}
+
+// Decodes `gbk` into `out` (room for gbk.size() units), one unit per
+// character: a byte, or a lead byte with its trail. Marks the units that came
+// from pairs in `offsets` when given. Returns the number of units.
+std::size_t decodeGbk(std::string_view gbk, char16_t* out, GbkUnitOffsets* offsets) {
+    const Gbk& tables = codepage::gbk();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < gbk.size();) {
+        const auto lead = static_cast<unsigned char>(gbk[i]);
+        if (lead < 0x80) {
+            const std::size_t run = asciiRun(gbk, i);
+            widenAscii(gbk.substr(i, run), out + count);
+            count += run;
+            i += run;
+            continue;
+        }
+        const bool pair = lead >= kFirstLead && lead <= kLastLead && i + 1 < gbk.size() &&
+                          isTrail(static_cast<unsigned char>(gbk[i + 1]));
+        const char16_t unit = pair ? tables.decodePair(lead, static_cast<unsigned char>(gbk[i + 1]))
+                                   : tables.decodeSingle(lead);
+        if (pair && offsets) {
+            offsets->markPair(count);
+        }
+        out[count++] = unit != 0 ? unit : kReplacementChar;
+        i += pair ? 2 : 1;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
@@ -250,18 +296,17 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::u16string GbkToUtf16(std::string_view gbk) {
-    const Gbk& tables = codepage::gbk();
-    std::u16string out;
-    out.reserve(gbk.size());
-    for (std::size_t i = 0; i < gbk.size();) {
-        const auto lead = static_cast<unsigned char>(gbk[i]);
-        const bool pair = lead >= kFirstLead && lead <= kLastLead && i + 1 < gbk.size() &&
-                          isTrail(static_cast<unsigned char>(gbk[i + 1]));
-        const char16_t unit = pair ? tables.decodePair(lead, static_cast<unsigned char>(gbk[i + 1]))
-                                   : tables.decodeSingle(lead);
-        out.push_back(unit != 0 || lead == 0 ? unit : kReplacementChar);
-        i += pair ? 2 : 1;
-    }
+    // At most one unit per byte: fill in place and cut to size at the end.
+    std::u16string out(gbk.size(), u'\0');
+    out.resize(decodeGbk(gbk, out.data(), nullptr));
+    return out;
+}
+
+std::u16string GbkToUtf16(std::string_view gbk, GbkUnitOffsets& offsets) {
+    std::u16string out(gbk.size(), u'\0');
+    offsets.reset(gbk.size());
+    out.resize(decodeGbk(gbk, out.data(), &offsets));
+    offsets.finish();
     return out;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace zorvik::codepage {
 namespace {
@@ -76,6 +79,69 @@ TEST(CodePage, DirectUtf8ToGbkMatchesTheWayThroughUtf16) {
     }
 }
 
+TEST(CodePage, TellsTheByteOffsetOfEveryUtf16Unit) {
+    struct Case {
+        std::string gbk;
+        std::u16string utf16;
+        std::vector<std::uint32_t> offsets;
+    };
+    const Case cases[] = {
+        {"", u"", {0}},
+        {"ab", u"ab", {0, 1, 2}},
+        {"\xD6\xD0"
+         "a"
+         "\xCE\xC4",
+         u"\u4E2D"
+         "a"
+         "\u6587",
+         {0, 2, 3, 5}},                            // 中a文
+        {"\x80x", u"\u20ACx", {0, 1, 2}},          // one-byte euro sign
+        {"\xFF\xD6", u"\uFFFD\uFFFD", {0, 1, 2}},  // invalid byte, then a lead at the end
+        {"\xD6"
+         "1",
+         u"\uFFFD"
+         "1",
+         {0, 1, 2}},  // '1' is no second byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gbk);
+        GbkUnitOffsets offsets;
+        offsets.reset(1000);  // whatever was there goes
+        offsets.markPair(0);
+        EXPECT_EQ(GbkToUtf16(c.gbk, offsets), c.utf16);
+        for (std::size_t unit = 0; unit < c.offsets.size(); ++unit) {
+            EXPECT_EQ(offsets.byteOffset(unit), c.offsets[unit]) << "unit " << unit;
+        }
+        EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16);
+    }
+}
+
+TEST(CodePage, KeepsTheByteOffsetsOfLongMixedTexts) {
+    // characters whose width does not depend on their neighbours
+    const std::string pieces[] = {"a", "\xD6\xD0", "\x80", "\xFF", "0123456789abcdefghij"};
+    std::mt19937 random(936);
+    for (int round = 0; round < 50; ++round) {
+        std::string gbk;
+        std::vector<std::size_t> expected;  // the offset of every unit, then the length
+        const int length = static_cast<int>(random() % 400);
+        for (int i = 0; i < length; ++i) {
+            const std::string& piece = pieces[random() % std::size(pieces)];
+            const std::size_t characters = piece.size() == 2 ? 1 : piece.size();
+            for (std::size_t c = 0; c < characters; ++c) {
+                expected.push_back(gbk.size() + c);
+            }
+            gbk += piece;
+        }
+        expected.push_back(gbk.size());
+        GbkUnitOffsets offsets;
+        const std::u16string units = GbkToUtf16(gbk, offsets);
+        ASSERT_EQ(units.size() + 1, expected.size());
+        for (std::size_t unit = 0; unit < expected.size(); ++unit) {
+            ASSERT_EQ(offsets.byteOffset(unit), expected[unit]) << "unit " << unit;
+        }
+    }
+}
+
 TEST(CodePage, EveryGbkCharacterRoundTripsThroughUtf16) {
     int characters = 0;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
@@ -87,6 +153,8 @@ TEST(CodePage, EveryGbkCharacterRoundTripsThroughUtf16) {
             }
             ++characters;
             ASSERT_EQ(unicode.size(), 1u) << std::hex << lead << ' ' << trail;
+            ASSERT_FALSE(unicode[0] >= 0xD800 && unicode[0] <= 0xDFFF)  // never a surrogate
+                << std::hex << lead << ' ' << trail;
             // several codes can share a character; the one chosen decodes to it again
             ASSERT_EQ(GbkToUtf16(Utf16ToGbk(unicode)), unicode) << std::hex << lead << ' ' << trail;
         }

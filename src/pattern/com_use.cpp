@@ -1,0 +1,9 @@
+#include "pattern/com_use.h"
+
+namespace zorvik {
+
+void InitializeCom() {}
+
+void UninitializeCom() {}
+
+}  // namespace zorvik
