@@ -1,0 +1,60 @@
+#include "app/program.h"
+
+#include "app/board_discovery.h"
+#include "app/board_harvest.h"
+#include "app/forum_address.h"
+#include "platform/ui/main_window.h"
+
+namespace zorvik {
+namespace {
+
+// Every worker still running when the window is gone is stopped (its writes
+// dropped, its request cut short) and joined before the shared state goes.
+void EndWorkers(AppContext& app) {
+    app.threads.stopAndJoinAll([&](StopSignal& stop) { app.controls.hub.stop(stop); });
+}
+
+}  // namespace
+
+int ProgramStart() {
+    ProgramGlobals globals;
+    ui::MainWindowControls controls;
+    WorkerThreads threads;
+    AppContext app{controls, globals, threads, BuiltInForumHost()};
+
+    InitBackupArrays(globals);
+    CallStartupRoutine();
+    LoadMainWindow(app);
+    EndWorkers(app);
+    FreeGlobals(globals);
+    return 0;
+}
+
+void InitBackupArrays(ProgramGlobals& globals) {
+    globals.BackupTitles.clear();
+    globals.BackupLinks.clear();
+}
+
+void StartupRoutine() {}
+
+int CallStartupRoutine() {
+    StartupRoutine();
+    return 0;
+}
+
+int LoadMainWindow(AppContext& app) {
+    ui::MainWindowEvents events;
+    events.created = [&app](ui::MainWindow&) { OnMainWindowCreated(app); };
+    events.boardPicked = [&app] { OnBoardPicked(app); };
+    ui::LoadMainWindow(app.controls, events);
+    return 0;
+}
+
+void FreeGlobals(ProgramGlobals& globals) {
+    globals.CurrentBoardId.set({});
+    globals.LastPageText.set({});
+    globals.BackupTitles.clear();
+    globals.BackupLinks.clear();
+}
+
+}  // namespace zorvik

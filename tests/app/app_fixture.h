@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_context.h"
+#include "scripted_forum.h"
+
+namespace zorvik::testing_support {
+
+// A run of the program's logic against a scripted forum, with real controls
+// (no window) and every status line written recorded in order.
+class AppFixture : public ::testing::Test {
+protected:
+    AppFixture();
+    ~AppFixture() override;
+
+    // Every status written so far.
+    std::vector<Text> statuses() const;
+    // The pairs of the title and link lists.
+    std::vector<std::pair<Text, Text>> pairs() const;
+    // Waits until the latest harvest worker has ended by itself.
+    void waitForHarvest();
+
+    ScriptedForum forum;
+    ui::MainWindowControls controls;
+    ProgramGlobals globals;
+    WorkerThreads threads;
+    AppContext app{controls, globals, threads, forum.host()};
+
+private:
+    std::vector<Text> m_statuses;  // guarded by the controls' hub
+};
+
+}  // namespace zorvik::testing_support

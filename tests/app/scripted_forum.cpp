@@ -1,0 +1,88 @@
+#include "scripted_forum.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace zorvik::testing_support {
+
+using namespace std::chrono_literals;
+
+ScriptedForum::ScriptedForum() {
+    m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(m_mutex);
+        m_requests.push_back(request.path);
+        m_changed.notify_all();
+        if (std::find(m_stalled.begin(), m_stalled.end(), request.path) != m_stalled.end()) {
+            if (!m_changed.wait_for(lock, 15s, [this] { return m_released; })) {
+                m_stallRanOut = true;
+            }
+        }
+        const auto page = m_pages.find(request.path);
+        if (page == m_pages.end()) {
+            response.status = 404;
+            response.set_content("<html>not found</html>", "text/html; charset=utf-8");
+            return;
+        }
+        response.set_content(page->second, "text/html; charset=utf-8");
+    });
+    m_server.set_tcp_nodelay(true);
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+}
+
+ScriptedForum::~ScriptedForum() {
+    release();
+    m_server.stop();
+    m_thread.join();
+}
+
+Text ScriptedForum::host() const {
+    return Text::fromBytes("127.0.0.1:" + std::to_string(m_port));
+}
+
+void ScriptedForum::setPage(const std::string& path, std::string utf8Body) {
+    std::lock_guard lock(m_mutex);
+    m_pages[path] = std::move(utf8Body);
+}
+
+void ScriptedForum::stall(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_stalled.push_back(path);
+    m_released = false;
+}
+
+void ScriptedForum::release() {
+    std::lock_guard lock(m_mutex);
+    m_released = true;
+    m_changed.notify_all();
+}
+
+bool ScriptedForum::waitForRequest(const std::string& path) {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, 10s, [&] {
+        return std::find(m_requests.begin(), m_requests.end(), path) != m_requests.end();
+    });
+}
+
+bool ScriptedForum::stallRanOut() const {
+    std::lock_guard lock(m_mutex);
+    return m_stallRanOut;
+}
+
+std::vector<std::string> ScriptedForum::requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::string ThreadLine(const std::string& link, const std::string& title) {
+    return "<tr><th class=\"common\"><a href=\"" + link +
+           "\" onclick=\"atarget(this)\" class=\"xst\" >" + title +
+           "</a></th><td class=\"by\">作者</td></tr>\n";
+}
+
+std::string LastPageLine(int boardId, const std::string& lastPage) {
+    return "<div class=\"pg\"><a href=\"forum-" + std::to_string(boardId) + "-" + lastPage +
+           ".html\" class=\"last\">... " + lastPage + "</a></div>\n";
+}
+
+}  // namespace zorvik::testing_support
