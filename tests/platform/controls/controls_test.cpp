@@ -42,6 +42,10 @@ TEST(Controls, ClearingAListDropsItsSelectionAndStartsANewGeneration) {
 
     window.列表框EX1.select(5);  // no such item
     EXPECT_EQ(window.列表框EX1.selection(), 0);
+
+    window.列表框EX1.addItem(gbk("c"));
+    EXPECT_EQ(window.列表框EX1.itemText(1, before.generation), Text()) << "an old generation";
+    EXPECT_EQ(window.列表框EX1.itemText(1, window.列表框EX1.shape().generation), gbk("c"));
 }
 
 TEST(Controls, PickingABoardSetsSelectionAndShownText) {
