@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/ui/browser_pane.h"
 #include "platform/ui/listbox_model.h"
@@ -23,10 +24,16 @@ std::size_t indexOf(ControlId id) {
 
 ControlBinding::ControlBinding(MainWindowControls& controls, const BoundWidgets& widgets)
     : m_controls(controls), m_widgets(widgets) {
-    m_titlesModel = new ListboxModel(controls.列表框EX1, widgets.titles);
-    widgets.titles->setModel(m_titlesModel);
-    m_linksModel = new ListboxModel(controls.列表框EX2, widgets.links);
-    widgets.links->setModel(m_linksModel);
+    m_titles.id = ControlId::Titles;
+    m_titles.view = widgets.titles;
+    m_titles.list = &controls.列表框EX1;
+    m_links.id = ControlId::Links;
+    m_links.view = widgets.links;
+    m_links.list = &controls.列表框EX2;
+    for (BoundList* bound : {&m_titles, &m_links}) {
+        bound->model = new ListboxModel(*bound->list, bound->view);
+        bound->view->setModel(bound->model);
+    }
 
     for (std::atomic<bool>& pending : m_pending) {
         pending = true;
@@ -86,10 +93,10 @@ void ControlBinding::sync(ControlId id) {
             m_widgets.readBackButton->setText(TextToQString(m_controls.按钮EX2.caption()));
             break;
         case ControlId::Titles:
-            syncList(*m_widgets.titles, *m_titlesModel, m_controls.列表框EX1);
+            syncList(m_titles);
             break;
         case ControlId::Links:
-            syncList(*m_widgets.links, *m_linksModel, m_controls.列表框EX2);
+            syncList(m_links);
             break;
         case ControlId::Browser:
             syncNavigation();
@@ -116,18 +123,43 @@ void ControlBinding::syncShownState(ControlId id) {
     }
 }
 
-void ControlBinding::syncList(ListboxView& view, ListboxModel& model, const ListboxEx& list) {
-    model.catchUp();
-    const int selection = list.selection();
-    QItemSelectionModel& selected = *view.selectionModel();
-    if (selection >= 1 && selection <= model.rowCount()) {
-        const QModelIndex item = model.index(selection - 1);
+void ControlBinding::syncList(BoundList& bound) {
+    const ListShape shown = bound.model->shown();
+    const ListShape shape = bound.list->shape();
+    if (shape.generation != shown.generation) {
+        bound.model->catchUp();  // a clear shows at once
+    } else if (shape.count > shown.count && !postponeInsert(bound)) {
+        bound.model->catchUp();
+        bound.sinceInsert.start();
+    }
+    const int selection = bound.list->selection();
+    QItemSelectionModel& selected = *bound.view->selectionModel();
+    if (selection >= 1 && selection <= bound.model->rowCount()) {
+        const QModelIndex item = bound.model->index(selection - 1);
         if (!selected.isSelected(item) || selected.selectedIndexes().size() != 1) {
             selected.select(item, QItemSelectionModel::ClearAndSelect);
         }
     } else if (selected.hasSelection()) {
         selected.clearSelection();
     }
+}
+
+// True when rows were inserted too recently: a sync of the list is then
+// queued for when the next insertion is due.
+bool ControlBinding::postponeInsert(BoundList& bound) {
+    const auto elapsed = std::chrono::milliseconds(bound.sinceInsert.elapsed());
+    if (!bound.sinceInsert.isValid() || elapsed >= kRowInsertInterval) {
+        return false;
+    }
+    if (!bound.insertQueued) {
+        bound.insertQueued = true;
+        QTimer::singleShot(kRowInsertInterval - elapsed, this, [this, &bound] {
+            bound.insertQueued = false;
+            m_pending[indexOf(bound.id)].store(true);
+            syncPending();
+        });
+    }
+    return true;
 }
 
 // Drop-downs only ever gain items. The face shows the shown text; the drop

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 
@@ -18,6 +20,10 @@ class ListboxModel;
 // most one sync to the GUI thread however many changes come in before it
 // runs. The sync reads the state and brings the widgets up to it.
 //
+// A list view lays out all its rows again whenever rows are inserted, so
+// while items stream in, rows are inserted at most every
+// kRowInsertInterval; a clear and the selection show at once.
+//
 // The binding listens to the hub from construction to destruction; once it
 // is destroyed, workers can go on writing the controls without reaching it.
 class ControlBinding final : public QObject {
@@ -32,20 +38,32 @@ public:
     // for the queued one (used right after the user's own changes).
     void syncPending();
 
+    static constexpr std::chrono::milliseconds kRowInsertInterval{33};
+
 private:
     static constexpr std::size_t kControlCount = std::size(kAllControlIds);
+
+    struct BoundList {
+        ControlId id = ControlId::Titles;
+        ListboxView* view = nullptr;
+        ListboxModel* model = nullptr;
+        const ListboxEx* list = nullptr;
+        QElapsedTimer sinceInsert;
+        bool insertQueued = false;
+    };
 
     void notice(ControlId id);
     void sync(ControlId id);
     void syncShownState(ControlId id);
-    void syncList(ListboxView& view, ListboxModel& model, const ListboxEx& list);
+    void syncList(BoundList& bound);
+    bool postponeInsert(BoundList& bound);
     void syncBoards(ShownTextComboBox& box, const ComboboxEx& boards);
     void syncNavigation();
 
     MainWindowControls& m_controls;
     BoundWidgets m_widgets;
-    ListboxModel* m_titlesModel = nullptr;
-    ListboxModel* m_linksModel = nullptr;
+    BoundList m_titles;
+    BoundList m_links;
     std::uint64_t m_shownNavigation = 0;
     std::array<std::atomic<bool>, kControlCount> m_pending{};
     std::atomic<bool> m_syncQueued{false};

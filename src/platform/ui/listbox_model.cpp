@@ -18,21 +18,20 @@ QVariant ListboxModel::data(const QModelIndex& index, int role) const {
     return TextToQString(m_list.itemText(index.row() + 1, m_generation));
 }
 
-bool ListboxModel::catchUp() {
+void ListboxModel::catchUp() {
     const ListShape shape = m_list.shape();
     if (shape.generation != m_generation) {
         beginResetModel();
         m_generation = shape.generation;
         m_shownCount = shape.count;
         endResetModel();
-        return true;
+        return;
     }
     if (shape.count > m_shownCount) {
         beginInsertRows(QModelIndex(), m_shownCount, shape.count - 1);
         m_shownCount = shape.count;
         endInsertRows();
     }
-    return false;
 }
 
 }  // namespace zorvik::ui

@@ -18,8 +18,10 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // GUI thread. True when the rows were reset.
-    bool catchUp();
+    // GUI thread.
+    void catchUp();
+    // The list as the rows show it now.
+    ListShape shown() const { return ListShape{m_shownCount, m_generation}; }
 
 private:
     const ListboxEx& m_list;
