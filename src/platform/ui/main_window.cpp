@@ -167,7 +167,9 @@ WindowProcedure MainWindow::setProcedure(WindowProcedure procedure) {
 void MainWindow::send(WindowMessage& message) {
     // A copy, so that a procedure may install another while it runs.
     const WindowProcedure front = m_procedure;
-    front(message);
+    if (front) {
+        front(message);
+    }
 }
 
 // The window's own handling, last in the chain: it acts on each record as

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/number_text.h"
 #include "core/text_operations.h"
+#include "platform/controls/fair_mutex.h"
 #include "platform/controls/main_window_controls.h"
 #include "support/text_printer.h"
 
@@ -151,6 +153,24 @@ TEST(Controls, PairedListsStayAlignedUnderConcurrentWritersAndClears) {
     EXPECT_GT(checks.load(), 0);
     EXPECT_EQ(misaligned.load(), 0);
     EXPECT_EQ(window.列表框EX1.count(), window.列表框EX2.count());
+}
+
+TEST(FairMutex, LetsOneThreadInAtATime) {
+    FairMutex mutex;
+    int counter = 0;  // guarded by mutex only
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20000; ++i) {
+                std::lock_guard lock(mutex);
+                counter = counter + 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(counter, 80000);
 }
 
 // A writer stopped while it streams pairs: once stop() has returned, the

@@ -2,6 +2,7 @@
 // into the state and out as events.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -45,6 +46,8 @@ void fill(MainWindowControls& controls, int count) {
 TEST(ControlBinding, WritesFromSeveralWorkerThreadsShowInTheWidgets) {
     LoadedWindow loaded;
     MainWindowControls& controls = loaded.controls;
+    QAbstractItemModelTester checked(loaded.child<QListView>("列表框EX1")->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     std::vector<std::thread> workers;
     for (int w = 0; w < 3; ++w) {
         workers.emplace_back([&controls, w] {
@@ -98,6 +101,8 @@ TEST(ControlBinding, AClearResetsTheViewAndDropsTheSelection) {
     ASSERT_TRUE(EventuallyTrue([&] { return titles->model()->rowCount() == 5; }));
     EXPECT_EQ(selectedRows(*titles), std::vector<int>{2});
 
+    QAbstractItemModelTester checked(titles->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy resets(titles->model(), &QAbstractItemModel::modelReset);
     std::thread worker([&] {
         ClearBoth(loaded.controls.列表框EX1, loaded.controls.列表框EX2);
