@@ -3,6 +3,7 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
 namespace zorvik {

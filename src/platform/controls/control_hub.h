@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "core/stop_signal.h"
+#include "platform/controls/fair_mutex.h"
 
 namespace zorvik::ui {
 
@@ -74,7 +75,7 @@ public:
     }
 
 private:
-    mutable std::recursive_mutex m_mutex;
+    mutable FairMutex m_mutex;
     ChangeListener m_listener;
 };
 

@@ -92,6 +92,9 @@ int ListboxEx::count() const {
 Text ListboxEx::itemText(int index) const {
     return m_hub.read([&] { return itemOf(m_items, index); });
 }
+Text ListboxEx::itemText(int index, std::uint64_t generation) const {
+    return m_hub.read([&] { return generation == m_generation ? itemOf(m_items, index) : Text(); });
+}
 int ListboxEx::selection() const {
     return m_hub.read([&] { return m_selection; });
 }

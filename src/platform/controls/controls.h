@@ -101,6 +101,9 @@ public:
     bool clear(Writer writer = nullptr);
     int count() const;
     Text itemText(int index) const;
+    // Item `index` as the list held it in `generation`: the empty text once
+    // the list has been cleared since (a view that has not caught up yet).
+    Text itemText(int index, std::uint64_t generation) const;
     int selection() const;
     // The user's selection; an index outside the items selects none.
     bool select(int index);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/number_text.h"
 #include "core/text_operations.h"
+#include "platform/controls/fair_mutex.h"
 #include "platform/controls/main_window_controls.h"
 #include "support/text_printer.h"
 
@@ -42,6 +44,10 @@ TEST(Controls, ClearingAListDropsItsSelectionAndStartsANewGeneration) {
 
     window.列表框EX1.select(5);  // no such item
     EXPECT_EQ(window.列表框EX1.selection(), 0);
+
+    window.列表框EX1.addItem(gbk("c"));
+    EXPECT_EQ(window.列表框EX1.itemText(1, before.generation), Text()) << "an old generation";
+    EXPECT_EQ(window.列表框EX1.itemText(1, window.列表框EX1.shape().generation), gbk("c"));
 }
 
 TEST(Controls, PickingABoardSetsSelectionAndShownText) {
@@ -147,6 +153,24 @@ TEST(Controls, PairedListsStayAlignedUnderConcurrentWritersAndClears) {
     EXPECT_GT(checks.load(), 0);
     EXPECT_EQ(misaligned.load(), 0);
     EXPECT_EQ(window.列表框EX1.count(), window.列表框EX2.count());
+}
+
+TEST(FairMutex, LetsOneThreadInAtATime) {
+    FairMutex mutex;
+    int counter = 0;  // guarded by mutex only
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20000; ++i) {
+                std::lock_guard lock(mutex);
+                counter = counter + 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(counter, 80000);
 }
 
 // A writer stopped while it streams pairs: once stop() has returned, the
