@@ -18,10 +18,14 @@ void EndWorkers(AppContext& app) {
 }  // namespace
 
 int ProgramStart() {
+    return RunProgram(BuiltInForumHost());
+}
+
+int RunProgram(const Text& forumHost) {
     ProgramGlobals globals;
     ui::MainWindowControls controls;
     WorkerThreads threads;
-    AppContext app{controls, globals, threads, BuiltInForumHost()};
+    AppContext app{controls, globals, threads, forumHost};
 
     InitBackupArrays(globals);
     CallStartupRoutine();

@@ -7,6 +7,8 @@ namespace zorvik {
 // The program's entry once the GUI runtime stands: runs the main window until
 // it is closed, then ends every worker and frees the shared state. Always 0.
 int ProgramStart();
+// The same against the forum at `forumHost` (host[:port]).
+int RunProgram(const Text& forumHost);
 
 void InitBackupArrays(ProgramGlobals& globals);
 // All start-up work happens when the main window is created.

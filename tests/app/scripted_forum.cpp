@@ -12,10 +12,11 @@ ScriptedForum::ScriptedForum() {
         std::unique_lock lock(m_mutex);
         m_requests.push_back(request.path);
         m_changed.notify_all();
-        if (std::find(m_stalled.begin(), m_stalled.end(), request.path) != m_stalled.end()) {
-            if (!m_changed.wait_for(lock, 15s, [this] { return m_released; })) {
-                m_stallRanOut = true;
-            }
+        const auto stalled = [&] {
+            return std::find(m_stalled.begin(), m_stalled.end(), request.path) != m_stalled.end();
+        };
+        if (stalled() && !m_changed.wait_for(lock, 15s, [&] { return !stalled(); })) {
+            m_stallRanOut = true;
         }
         const auto page = m_pages.find(request.path);
         if (page == m_pages.end()) {
@@ -48,12 +49,17 @@ void ScriptedForum::setPage(const std::string& path, std::string utf8Body) {
 void ScriptedForum::stall(const std::string& path) {
     std::lock_guard lock(m_mutex);
     m_stalled.push_back(path);
-    m_released = false;
+}
+
+void ScriptedForum::release(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    std::erase(m_stalled, path);
+    m_changed.notify_all();
 }
 
 void ScriptedForum::release() {
     std::lock_guard lock(m_mutex);
-    m_released = true;
+    m_stalled.clear();
     m_changed.notify_all();
 }
 

@@ -24,9 +24,10 @@ public:
     Text host() const;
 
     void setPage(const std::string& path, std::string utf8Body);
-    // Requests of `path` wait until release(), or at most 15 s.
+    // Requests of `path` wait until released, or at most 15 s.
     void stall(const std::string& path);
-    void release();
+    void release(const std::string& path);
+    void release();  // every stalled path
     // Waits until `path` has been asked for (at most a few seconds).
     bool waitForRequest(const std::string& path);
     // True when a stalled request was held the whole 15 s: nobody released
@@ -44,7 +45,6 @@ private:
     std::condition_variable m_changed;
     std::map<std::string, std::string> m_pages;
     std::vector<std::string> m_stalled;
-    bool m_released = false;
     bool m_stallRanOut = false;
     std::vector<std::string> m_requests;
 };
