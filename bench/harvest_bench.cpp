@@ -7,28 +7,17 @@
 #include <sys/resource.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListView>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
+#include "gui_gaps.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
 namespace zorvik {
 namespace {
-
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
 
 int run(const Text& host) {
     ui::MainWindowControls controls;
@@ -43,29 +32,17 @@ int run(const Text& host) {
     globals.CurrentBoardId.set(controls.组合框EX3.itemText(1));
     ui::ProcessPendingEvents();
 
-    QElapsedTimer clock;
-    std::vector<double> gaps;
-    qint64 lastTick = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gaps.push_back(static_cast<double>(now - lastTick) / 1e6);
-        lastTick = now;
-    });
-
-    clock.start();
-    ticker.start();
+    bench::GuiGaps gaps;
+    gaps.start();
     globals.HarvestThreadHandle = StartHarvestThread(app);
     qint64 harvested = -1;
     while (harvested < 0 || titles->model()->rowCount() < controls.列表框EX1.count()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (harvested < 0 && globals.HarvestThreadHandle->finished()) {
-            harvested = clock.nsecsElapsed();
+            harvested = gaps.elapsedNs();
         }
     }
-    ticker.stop();
+    gaps.stop();
     threads.stopAndJoinAll([&](StopSignal& stop) { controls.hub.stop(stop); });
 
     rusage usage{};
@@ -73,9 +50,8 @@ int run(const Text& host) {
     std::printf("board %s\n", globals.CurrentBoardId.get().c_str());
     std::printf("titles %d\n", controls.列表框EX1.count());
     std::printf("harvest_seconds %.3f\n", static_cast<double>(harvested) / 1e9);
-    std::printf("gui_gap_p99_ms %.2f\n", percentile(gaps, 0.99));
-    std::printf("gui_gap_worst_ms %.2f\n",
-                gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()));
+    std::printf("gui_gap_p99_ms %.2f\n", gaps.percentileMs(0.99));
+    std::printf("gui_gap_worst_ms %.2f\n", gaps.worstMs());
     std::printf("peak_memory_mib %.1f\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return controls.列表框EX1.count() > 0 ? 0 : 1;
 }

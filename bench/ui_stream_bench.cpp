@@ -9,10 +9,7 @@
 // harvest (50 pairs a page, a page every millisecond). A third run adds no
 // pairs at all: the timer's own jitter on this machine, for comparison.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListView>
-#include <QTimer>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +18,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "gui_gaps.h"
 #include "platform/ui/main_window.h"
 
 namespace zorvik::ui {
@@ -38,15 +36,6 @@ struct Figures {
     std::size_t ticks = 0;
 };
 
-double percentile(std::vector<double> values, double fraction) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-    return values[at];
-}
-
 // pairs 0: no worker; the run lasts kIdleRun.
 Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
     MainWindowControls controls;
@@ -55,22 +44,10 @@ Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
     auto* titles = window->widget()->findChild<QListView*>(QString::fromUtf8("列表框EX1"));
     QApplication::processEvents();
 
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<double> gaps;
-    qint64 lastTick = clock.nsecsElapsed();
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gaps.push_back(static_cast<double>(now - lastTick) / 1e6);
-        lastTick = now;
-    });
-
+    bench::GuiGaps gaps;
     std::atomic<qint64> workerDone{-1};
-    const qint64 start = clock.nsecsElapsed();
-    ticker.start();
+    gaps.start();
+    const qint64 start = gaps.elapsedNs();
     std::thread worker([&] {
         const Text title = "【分享】周末去西湖拍的照片 #"_t;
         const Text link = "127.0.0.1:8808/thread-"_t;
@@ -84,26 +61,26 @@ Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
                 std::this_thread::sleep_for(pagePause);
             }
         }
-        workerDone = clock.nsecsElapsed();
+        workerDone = gaps.elapsedNs();
     });
 
     qint64 caughtUp = -1;
     while (caughtUp < 0) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (workerDone >= 0 && titles->model()->rowCount() == pairs) {
-            caughtUp = clock.nsecsElapsed();
+            caughtUp = gaps.elapsedNs();
         }
     }
     worker.join();
-    ticker.stop();
+    gaps.stop();
 
     Figures figures;
     figures.streamMs = static_cast<double>(workerDone - start) / 1e6;
     figures.caughtUpMs = static_cast<double>(caughtUp - workerDone) / 1e6;
-    figures.worstGapMs = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
-    figures.p99GapMs = percentile(gaps, 0.99);
-    figures.medianGapMs = percentile(gaps, 0.5);
-    figures.ticks = gaps.size();
+    figures.worstGapMs = gaps.worstMs();
+    figures.p99GapMs = gaps.percentileMs(0.99);
+    figures.medianGapMs = gaps.percentileMs(0.5);
+    figures.ticks = gaps.ticks();
     return figures;
 }
 

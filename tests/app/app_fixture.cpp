@@ -1,8 +1,5 @@
 #include "app_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/controls/controls.h"
 
 namespace zorvik::testing_support {

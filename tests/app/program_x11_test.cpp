@@ -2,20 +2,19 @@
 // only once board discovery is over, and closing it ends the program while
 // a harvest is still waiting for a page.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "app/program.h"
 #include "platform/ui/gui_runtime.h"
 #include "scripted_forum.h"
+#include "support/temporary_folder.h"
 #include "x_server_view.h"
 
 namespace zorvik::testing_support {

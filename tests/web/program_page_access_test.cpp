@@ -12,12 +12,6 @@
 namespace zorvik {
 namespace {
 
-mode_t permissions(const std::filesystem::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
-}
-
 TEST(ProgramPageAccess, KeepsCookiesInAPrivateStoreInTheDataFolder) {
     test::TemporaryFolder dataHome;
     // Before any thread runs: the store's location is read from here.
@@ -35,8 +29,8 @@ TEST(ProgramPageAccess, KeepsCookiesInAPrivateStoreInTheDataFolder) {
     EXPECT_EQ(request.cookies, gbk("sid=1;"));
 
     const std::filesystem::path folder = dataHome.path() / "zorvik-search";
-    EXPECT_EQ(permissions(folder), 0700u);
-    EXPECT_EQ(permissions(folder / "cookies.sqlite"), 0600u);
+    EXPECT_EQ(test::PermissionBits(folder), 0700u);
+    EXPECT_EQ(test::PermissionBits(folder / "cookies.sqlite"), 0600u);
 }
 
 }  // namespace

@@ -19,12 +19,6 @@
 namespace zorvik {
 namespace {
 
-mode_t permissions(const std::filesystem::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
-}
-
 class SqliteCookieStoreTest : public ::testing::Test {
 protected:
     // The whole text kept for a key; nullopt when the read fails.
@@ -83,10 +77,10 @@ TEST_F(SqliteCookieStoreTest, MakesAPrivateFolderAndFileOnFirstUseOnly) {
     SqliteCookieStore store(folder / "cookies.sqlite");
     EXPECT_FALSE(std::filesystem::exists(folder));
     ASSERT_TRUE(store.writeCookie("http://a.b", "a", "1"));
-    EXPECT_EQ(permissions(m_folder.path() / "data"), 0700u);
-    EXPECT_EQ(permissions(folder), 0700u);
-    EXPECT_EQ(permissions(folder / "cookies.sqlite"), 0600u);
-    EXPECT_EQ(permissions(folder / "cookies.sqlite-wal"), 0600u);
+    EXPECT_EQ(test::PermissionBits(m_folder.path() / "data"), 0700u);
+    EXPECT_EQ(test::PermissionBits(folder), 0700u);
+    EXPECT_EQ(test::PermissionBits(folder / "cookies.sqlite"), 0600u);
+    EXPECT_EQ(test::PermissionBits(folder / "cookies.sqlite-wal"), 0600u);
 }
 
 TEST_F(SqliteCookieStoreTest, FailsEveryCallWhenTheFileCannotBeMade) {
