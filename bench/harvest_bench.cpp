@@ -13,6 +13,8 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "gui_gaps.h"
+#include "platform/cookie_store/cookie_store_location.h"
+#include "platform/cookie_store/sqlite_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -26,7 +28,8 @@ int run(const Text& host) {
     const auto* titles = window->widget()->findChild<QListView*>(QString::fromUtf8("列表框EX1"));
     ProgramGlobals globals;
     WorkerThreads threads;
-    AppContext app{controls, globals, threads, host};
+    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    AppContext app{controls, globals, threads, host, cookieStore};
 
     DiscoverBoards(app);
     globals.CurrentBoardId.set(controls.组合框EX3.itemText(1));

@@ -4,16 +4,19 @@
 #include "app/worker_thread.h"
 #include "core/text.h"
 #include "platform/controls/main_window_controls.h"
+#include "platform/cookie_store/cookie_store.h"
 
 namespace zorvik {
 
 // What the handlers and workers of one run work on: the window's controls,
-// the shared state, the workers, and the forum they read.
+// the shared state, the workers, the forum they read and the cookie store
+// that every page request of the run reads and writes.
 struct AppContext {
     ui::MainWindowControls& controls;
     ProgramGlobals& globals;
     WorkerThreads& threads;
     Text forumHost;
+    CookieStore& cookieStore;
 };
 
 }  // namespace zorvik

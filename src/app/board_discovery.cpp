@@ -19,7 +19,7 @@ void OnMainWindowCreated(AppContext& app) {
 void DiscoverBoards(AppContext& app) {
     ui::MainWindowControls& controls = app.controls;
     PatternObject pattern;
-    const Text page = DownloadPageText(HomePageAddress(app.forumHost));
+    const Text page = DownloadPageText(HomePageAddress(app.forumHost), app.cookieStore);
     pattern.Create("<h2><a(.*?)</a>"_t, page);
     const int headings = pattern.MatchCount();
     for (int i = 1; i <= headings; ++i) {

@@ -32,7 +32,7 @@ void HarvestBoard(AppContext& app, const StopSignal& stop) {
         const Text address =
             ListingPageAddress(app.forumHost, app.globals.CurrentBoardId.get(), page);
         page = page + 1;
-        const Text pageText = DownloadPageText(address, &stop);
+        const Text pageText = DownloadPageText(address, app.cookieStore, &stop);
         if (stop.requested()) {
             return;
         }

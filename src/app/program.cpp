@@ -3,6 +3,8 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "platform/cookie_store/cookie_store_location.h"
+#include "platform/cookie_store/sqlite_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -25,7 +27,8 @@ int RunProgram(const Text& forumHost) {
     ProgramGlobals globals;
     ui::MainWindowControls controls;
     WorkerThreads threads;
-    AppContext app{controls, globals, threads, forumHost};
+    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    AppContext app{controls, globals, threads, forumHost, cookieStore};
 
     InitBackupArrays(globals);
     CallStartupRoutine();

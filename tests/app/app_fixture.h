@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "platform/cookie_store/sqlite_cookie_store.h"
 #include "scripted_forum.h"
+#include "support/temporary_folder.h"
 
 namespace zorvik::testing_support {
 
@@ -26,10 +28,12 @@ protected:
     void waitForHarvest();
 
     ScriptedForum forum;
+    test::TemporaryFolder dataFolder;
+    SqliteCookieStore cookieStore{dataFolder.path() / "cookies.sqlite"};
     ui::MainWindowControls controls;
     ProgramGlobals globals;
     WorkerThreads threads;
-    AppContext app{controls, globals, threads, forum.host()};
+    AppContext app{controls, globals, threads, forum.host(), cookieStore};
 
 private:
     std::vector<Text> m_statuses;  // guarded by the controls' hub

@@ -75,11 +75,8 @@ TEST_F(BoardDiscovery, AHomePageWithoutBoardsLeavesEverythingEmptyAndStillHarves
         << "the first status stays until the harvest writes";
 }
 
-TEST(BoardDiscoveryWithoutServer, AHomePageThatCannotBeReadGivesNoBoard) {
-    ui::MainWindowControls controls;
-    ProgramGlobals globals;
-    WorkerThreads threads;
-    AppContext app{controls, globals, threads, gbk("127.0.0.1:1")};  // nothing listens there
+TEST_F(BoardDiscovery, AHomePageThatCannotBeReadGivesNoBoard) {
+    app.forumHost = gbk("127.0.0.1:1");  // nothing listens there
     controls.标签EX1.setText(gbk("first"));
 
     DiscoverBoards(app);

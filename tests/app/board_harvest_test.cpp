@@ -94,7 +94,7 @@ TEST_F(BoardHarvest, ReadsTheBoundAfreshFromEveryPage) {
         ui::MainWindowControls window;
         ProgramGlobals shared;
         WorkerThreads workers;
-        AppContext context{window, shared, workers, board.host()};
+        AppContext context{window, shared, workers, board.host(), cookieStore};
         shared.CurrentBoardId.set(gbk("3"));
         StopSignal stop;
         Text lastProgress;
