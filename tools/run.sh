@@ -6,13 +6,10 @@ cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVIK_BUILD_TESTS=OFF \
+    -DZORVIK_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+cmake --build "$build" --target zorvik-search sample-forum
 
-if [ ! -x "$build/src/app/zorvik-search" ]; then
-    echo "run: the program itself is not built yet; the libraries and tools are." >&2
-    exit 0
-fi
 host=$(sed -n 's/^FORUM_HOST:STRING=//p' "$build/CMakeCache.txt")
 server=""
 if [ -x "$build/tools/sample-forum/sample-forum" ] && [[ "$host" == 127.0.0.1:* ]]; then
