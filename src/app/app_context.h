@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/program_globals.h"
+#include "app/window_services.h"
 #include "app/worker_thread.h"
 #include "core/text.h"
 #include "platform/controls/main_window_controls.h"
@@ -9,14 +10,16 @@
 namespace zorvik {
 
 // What the handlers and workers of one run work on: the window's controls,
-// the shared state, the workers, the forum they read and the cookie store
-// that every page request of the run reads and writes.
+// the shared state, the workers, the forum they read, the cookie store that
+// every page request of the run reads and writes, and the window's services
+// (null until the window has been created).
 struct AppContext {
     ui::MainWindowControls& controls;
     ProgramGlobals& globals;
     WorkerThreads& threads;
     Text forumHost;
     CookieStore& cookieStore;
+    WindowServices* window = nullptr;
 };
 
 }  // namespace zorvik

@@ -1,8 +1,11 @@
 #include "app/program.h"
 
+#include <memory>
+
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "app/main_window_services.h"
 #include "platform/cookie_store/cookie_store_location.h"
 #include "platform/cookie_store/sqlite_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
@@ -51,10 +54,16 @@ int CallStartupRoutine() {
 }
 
 int LoadMainWindow(AppContext& app) {
+    std::unique_ptr<MainWindowServices> services;
     ui::MainWindowEvents events;
-    events.created = [&app](ui::MainWindow&) { OnMainWindowCreated(app); };
+    events.created = [&app, &services](ui::MainWindow& window) {
+        services = std::make_unique<MainWindowServices>(window);
+        app.window = services.get();
+        OnMainWindowCreated(app);
+    };
     events.boardPicked = [&app] { OnBoardPicked(app); };
     ui::LoadMainWindow(app.controls, events);
+    app.window = nullptr;
     return 0;
 }
 
