@@ -177,6 +177,14 @@ protected:
     // The recorder must exist before the window whose events point at it.
     MainWindowControls& controls() { return loaded.controls; }
 
+    // Boards "A" and "B", "A" shown and none picked.
+    QComboBox* twoBoards() {
+        AddItemPair(controls().组合框EX1, "A"_t, controls().组合框EX3, "1"_t);
+        AddItemPair(controls().组合框EX1, "B"_t, controls().组合框EX3, "2"_t);
+        controls().组合框EX1.setShownText("A"_t);
+        return loaded.child<QComboBox>("组合框EX1");
+    }
+
     Recorder recorder;
     LoadedWindow loaded;
 };
@@ -242,10 +250,7 @@ TEST_F(UserInput, ALeftPressSelectsTheItemBeforeTheEvent) {
 }
 
 TEST_F(UserInput, APickFromTheDropListSetsTheSelectionBeforeTheEvent) {
-    AddItemPair(controls().组合框EX1, "A"_t, controls().组合框EX3, "1"_t);
-    AddItemPair(controls().组合框EX1, "B"_t, controls().组合框EX3, "2"_t);
-    controls().组合框EX1.setShownText("A"_t);
-    auto* boards = loaded.child<QComboBox>("组合框EX1");
+    QComboBox* boards = twoBoards();
     ASSERT_TRUE(EventuallyTrue([&] { return boards->count() == 2; }));
 
     boards->showPopup();
@@ -262,10 +267,7 @@ TEST_F(UserInput, APickFromTheDropListSetsTheSelectionBeforeTheEvent) {
 // Only a pick from the open drop list changes the board: the closed
 // drop-down neither steps through its items nor searches them by letter.
 TEST_F(UserInput, TheClosedDropDownIgnoresTheWheelArrowsAndLetters) {
-    AddItemPair(controls().组合框EX1, "A"_t, controls().组合框EX3, "1"_t);
-    AddItemPair(controls().组合框EX1, "B"_t, controls().组合框EX3, "2"_t);
-    controls().组合框EX1.setShownText("A"_t);
-    auto* boards = loaded.child<QComboBox>("组合框EX1");
+    QComboBox* boards = twoBoards();
     ASSERT_TRUE(EventuallyTrue([&] { return boards->count() == 2; }));
     boards->setFocus();
 
