@@ -11,6 +11,7 @@ namespace {
 
 // "\xB0\x5D" is one double-byte character whose second byte is ']'.
 // "\x81\x41" is one whose second byte is 'A'.
+// "\x80" (the euro sign) and "\xFF" are single bytes: only 81 to FE lead.
 
 TEST(TextFind, FollowsItsPositionRules) {
     struct Case {
@@ -48,6 +49,18 @@ TEST(TextFind, FollowsItsPositionRules) {
          "a",
          "a", 0, true, 3},
         {"\x81\x41", "a", 0, true, -1},
+        // the euro sign and FF take no second byte
+        {"100\x80</a>", "</a>", 0, false, 5},
+        {"\xFF<", "<", 0, false, 2},
+        {"\x80\xB0\x5D]", "]", 0, false, 4},
+        {"\x80\x5D]", "]", 0, false, 2},
+        {"\xFE\x5D]", "]", 0, false, 3},
+        // characters are counted from the first byte, not from the start
+        {"\xD6\x5D\x5D", "]", 2, false, 3},
+        {"\xD6\x5D", "]", 2, false, -1},
+        {"\xD6\xD0\xD6\xD0", "\xD0\xD6", 2, false, -1},
+        {"\xD6\xD0\xD6\xD0", "\xD6", 2, false, 3},
+        {"\x81\x41\x41", "a", 2, true, 3},
         // only the ASCII letters fold: full-width A and a stay apart
         {"\xA3\xC1", "\xA3\xE1", 0, true, -1},
     };
@@ -67,6 +80,10 @@ TEST(TextFind, NeverMatchesInsideALongRunOfDoubleByteCharacters) {
     EXPECT_EQ(TextFind(text, gbk("\xA1\xB0")), 10002);  // only the aligned one after 'x'
     EXPECT_EQ(TextFind(text, gbk("x")), 10001);
     EXPECT_EQ(TextFind(gbk(page), gbk("\xA1\xB0")), -1);
+    // a start deep inside the run, on a second byte or on a first
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xA1\xB0"), 7778), -1);
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xB0"), 7778), 7779);
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xB0"), 7779), 7779);
 }
 
 TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
@@ -96,6 +113,10 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
         {"\x81\x41"
          "a",
          "A", "-", 1, std::nullopt, false, "\x81\x41-"},
+        {"100\x80<\xFF<", "<", "-", 1, std::nullopt, false, "100\x80-\xFF-"},
+        // a start on a second byte cuts no character in half
+        {"\xD6\x5D\x5D", "]", "x", 2, std::nullopt, false, "\xD6\x5Dx"},
+        {"\xB0\xA1\xB0\xA1", "\xA1\xB0", "x", 2, std::nullopt, false, "\xB0\xA1\xB0\xA1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' sought '" << c.sought << "'");
@@ -132,6 +153,7 @@ TEST(TextSplit, KeepsEmptyPiecesButNoEmptyLastPiece) {
         {"a;b;c", ";", -1, {"a", "b", "c"}},
         {"x\r\ny\r\n", "\r\n", 0, {"x", "y"}},
         {"\xB0\x5D]b", "]", 0, {"\xB0\x5D", "b"}},
+        {"\x80,\xFF,b", ",", 0, {"\x80", "\xFF", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' separator '" << c.separator
