@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,66 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
 
 TEST(TextReplace, OmittedArgumentsReplaceEveryOccurrenceIgnoringCase) {
     EXPECT_EQ(TextReplace(gbk("a=1; A=2"), gbk("a=")), gbk("1; 2"));
+}
+
+// The positions where characters begin, stepped one by one from the first
+// byte: a lead byte 81..FE takes the byte after it.
+std::vector<bool> characterStarts(const std::string& bytes) {
+    std::vector<bool> starts(bytes.size() + 1, false);
+    for (std::size_t i = 0; i < bytes.size();) {
+        starts[i] = true;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        i += byte >= 0x81 && byte <= 0xFE && i + 1 < bytes.size() ? 2 : 1;
+    }
+    return starts;
+}
+
+std::size_t referenceFind(const std::string& text, const std::string& sought, std::size_t from) {
+    const std::vector<bool> starts = characterStarts(text);
+    for (std::size_t i = from; i + sought.size() <= text.size(); ++i) {
+        if (starts[i] && text.compare(i, sought.size(), sought) == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+TEST(TextSearch, AgreesWithSteppingCharacterByCharacterFromTheFirstByte) {
+    const std::string pieces[] = {"a",    "]",        "\x80",     "\xFF", "\xD6\x5D",
+                                  "\xD6", "\xB0\xA1", "\xA1\xB0", "\xA1"};
+    const std::string sought[] = {"]", "\xA1\xB0", "\xB0", "\x5D]", "a", "\xD6\x5D", "\xFF]"};
+    std::mt19937 random(936);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 30);
+        for (int i = 0; i < length; ++i) {
+            text += pieces[random() % std::size(pieces)];
+        }
+        const std::string& what = sought[random() % std::size(sought)];
+        const int start = static_cast<int>(random() % (text.size() + 2));
+        SCOPED_TRACE(testing::Message()
+                     << "text " << ::testing::PrintToString(gbk(text)) << " sought "
+                     << ::testing::PrintToString(gbk(what)) << " start " << start);
+
+        const std::size_t from = start < 1 ? 0 : static_cast<std::size_t>(start - 1);
+        const std::size_t hit =
+            from >= text.size() ? std::string::npos : referenceFind(text, what, from);
+        ASSERT_EQ(TextFind(gbk(text), gbk(what), start),
+                  hit == std::string::npos ? -1 : static_cast<int>(hit) + 1);
+
+        std::string replaced = text.substr(0, std::min(from, text.size()));
+        std::size_t position = from;
+        for (std::size_t at; position < text.size() &&
+                             (at = referenceFind(text, what, position)) != std::string::npos;
+             position = at + what.size()) {
+            replaced += text.substr(position, at - position) + "-";
+        }
+        if (position < text.size()) {
+            replaced += text.substr(position);
+        }
+        ASSERT_EQ(TextReplace(gbk(text), gbk(what), gbk("-"), start, std::nullopt, true),
+                  gbk(replaced));
+    }
 }
 
 std::vector<Text> items(const TextArray& array) {
