@@ -19,7 +19,15 @@ public:
         : m_bytes(text, sought, ignoreCase), m_boundaries(text) {}
 
     // 0-based index of the first such occurrence at or after `from`, or npos.
-    std::size_t next(std::size_t from);
+    std::size_t next(std::size_t from) {
+        for (std::size_t hit = m_bytes.next(from); hit != std::string_view::npos;
+             hit = m_bytes.next(hit + 1)) {
+            if (m_boundaries.startsUnit(hit)) {
+                return hit;
+            }
+        }
+        return std::string_view::npos;
+    }
 
 private:
     ByteFinder m_bytes;

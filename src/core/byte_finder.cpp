@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace zorvik::detail {
 namespace {
@@ -30,16 +29,6 @@ ByteFinder::ByteFinder(std::string_view text, std::string_view sought, bool igno
             m_folded.push_back(static_cast<char>(kFold[static_cast<unsigned char>(c)]));
         }
     }
-}
-
-std::size_t ByteFinder::nextExact(std::size_t from) const {
-    if (from > m_text.size()) {
-        return std::string_view::npos;
-    }
-    const void* hit =
-        memmem(m_text.data() + from, m_text.size() - from, m_sought.data(), m_sought.size());
-    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data())
-               : std::string_view::npos;
 }
 
 std::size_t ByteFinder::nextFolded(std::size_t from) const {

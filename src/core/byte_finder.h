@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,15 @@ public:
     }
 
 private:
-    std::size_t nextExact(std::size_t from) const;
+    std::size_t nextExact(std::size_t from) const {
+        if (from > m_text.size()) {
+            return std::string_view::npos;
+        }
+        const void* hit =
+            memmem(m_text.data() + from, m_text.size() - from, m_sought.data(), m_sought.size());
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data())
+                   : std::string_view::npos;
+    }
     std::size_t nextFolded(std::size_t from) const;
 
     std::string_view m_text;
