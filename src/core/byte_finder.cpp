@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace zorvik::detail {
 namespace {
@@ -39,15 +40,34 @@ std::size_t ByteFinder::nextFolded(std::size_t from) const {
         return std::string_view::npos;
     }
     const std::size_t last = m_text.size() - length;
-    for (std::size_t i = from; i <= last; ++i) {
-        if (kFold[text[i]] != sought[0]) {
-            continue;
-        }
+    for (std::size_t i = nextCandidate(from, last); i != std::string_view::npos;
+         i = nextCandidate(i + 1, last)) {
         std::size_t k = 1;
         while (k < length && kFold[text[i + k]] == sought[k]) {
             ++k;
         }
         if (k == length) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::size_t ByteFinder::nextCandidate(std::size_t from, std::size_t last) const {
+    if (from > last) {
+        return std::string_view::npos;
+    }
+    const auto* text = reinterpret_cast<const unsigned char*>(m_text.data());
+    const auto first = static_cast<unsigned char>(m_folded[0]);
+    if (first < 'a' || first > 'z') {
+        // No letter: it matches itself only.
+        const void* hit = std::memchr(text + from, first, last - from + 1);
+        return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - text)
+                   : std::string_view::npos;
+    }
+    // A small letter: it and its capital differ in bit 0x20 only.
+    for (std::size_t i = from; i <= last; ++i) {
+        if ((text[i] | 0x20) == first) {
             return i;
         }
     }

@@ -29,6 +29,9 @@ private:
                    : std::string_view::npos;
     }
     std::size_t nextFolded(std::size_t from) const;
+    // The next index from `from` to `last` whose byte folds to the first
+    // sought byte, or npos.
+    std::size_t nextCandidate(std::size_t from, std::size_t last) const;
 
     std::string_view m_text;
     std::string_view m_sought;

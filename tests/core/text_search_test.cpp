@@ -40,6 +40,10 @@ TEST(TextFind, FollowsItsPositionRules) {
         {"xABC", "bc", 0, true, 3},
         {"xabc", "BC", 0, true, 3},
         {"Set-Cookie: a", "set-cookie:", 0, true, 1},
+        {"a<B<b", "<b", 0, true, 2},
+        {"a<B<b", "<b", 3, true, 4},
+        {"\xD6<A", "<a", 0, true, -1},
+        {"\x80<A", "<a", 0, true, 2},
         // double-byte characters are stepped over as one unit
         {"\xB0\x5D]", "]", 0, false, 3},
         {"\xB0\x5D", "]", 0, false, -1},
@@ -143,10 +147,20 @@ std::vector<bool> characterStarts(const std::string& bytes) {
     return starts;
 }
 
-std::size_t referenceFind(const std::string& text, const std::string& sought, std::size_t from) {
+std::string lowerAscii(std::string bytes) {
+    for (char& c : bytes) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    return bytes;
+}
+
+std::size_t referenceFind(const std::string& text, const std::string& sought, std::size_t from,
+                          bool ignoreCase) {
     const std::vector<bool> starts = characterStarts(text);
-    for (std::size_t i = from; i + sought.size() <= text.size(); ++i) {
-        if (starts[i] && text.compare(i, sought.size(), sought) == 0) {
+    const std::string searched = ignoreCase ? lowerAscii(text) : text;
+    const std::string wanted = ignoreCase ? lowerAscii(sought) : sought;
+    for (std::size_t i = from; i + wanted.size() <= searched.size(); ++i) {
+        if (starts[i] && searched.compare(i, wanted.size(), wanted) == 0) {
             return i;
         }
     }
@@ -154,9 +168,10 @@ std::size_t referenceFind(const std::string& text, const std::string& sought, st
 }
 
 TEST(TextSearch, AgreesWithSteppingCharacterByCharacterFromTheFirstByte) {
-    const std::string pieces[] = {"a",    "]",        "\x80",     "\xFF", "\xD6\x5D",
-                                  "\xD6", "\xB0\xA1", "\xA1\xB0", "\xA1"};
-    const std::string sought[] = {"]", "\xA1\xB0", "\xB0", "\x5D]", "a", "\xD6\x5D", "\xFF]"};
+    const std::string pieces[] = {"a",        "A",        "]",    "<",    "\x80",     "\xFF",
+                                  "\xD6\x5D", "\xD6\x41", "\xD6", "\xA1", "\xB0\xA1", "\xA1\xB0"};
+    const std::string sought[] = {"]",  "\xA1\xB0", "\xB0",     "\x5D]", "a",
+                                  "<A", "A]",       "\xD6\x5D", "\xFF]"};
     std::mt19937 random(936);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
@@ -166,27 +181,29 @@ TEST(TextSearch, AgreesWithSteppingCharacterByCharacterFromTheFirstByte) {
         }
         const std::string& what = sought[random() % std::size(sought)];
         const int start = static_cast<int>(random() % (text.size() + 2));
-        SCOPED_TRACE(testing::Message()
-                     << "text " << ::testing::PrintToString(gbk(text)) << " sought "
-                     << ::testing::PrintToString(gbk(what)) << " start " << start);
+        const bool ignoreCase = random() % 2 == 0;
+        SCOPED_TRACE(testing::Message() << "text " << ::testing::PrintToString(gbk(text))
+                                        << " sought " << ::testing::PrintToString(gbk(what))
+                                        << " start " << start << " ignoreCase " << ignoreCase);
 
         const std::size_t from = start < 1 ? 0 : static_cast<std::size_t>(start - 1);
         const std::size_t hit =
-            from >= text.size() ? std::string::npos : referenceFind(text, what, from);
-        ASSERT_EQ(TextFind(gbk(text), gbk(what), start),
+            from >= text.size() ? std::string::npos : referenceFind(text, what, from, ignoreCase);
+        ASSERT_EQ(TextFind(gbk(text), gbk(what), start, ignoreCase),
                   hit == std::string::npos ? -1 : static_cast<int>(hit) + 1);
 
         std::string replaced = text.substr(0, std::min(from, text.size()));
         std::size_t position = from;
-        for (std::size_t at; position < text.size() &&
-                             (at = referenceFind(text, what, position)) != std::string::npos;
+        for (std::size_t at;
+             position < text.size() &&
+             (at = referenceFind(text, what, position, ignoreCase)) != std::string::npos;
              position = at + what.size()) {
             replaced += text.substr(position, at - position) + "-";
         }
         if (position < text.size()) {
             replaced += text.substr(position);
         }
-        ASSERT_EQ(TextReplace(gbk(text), gbk(what), gbk("-"), start, std::nullopt, true),
+        ASSERT_EQ(TextReplace(gbk(text), gbk(what), gbk("-"), start, std::nullopt, !ignoreCase),
                   gbk(replaced));
     }
 }
