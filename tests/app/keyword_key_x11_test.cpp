@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -149,6 +150,7 @@ TEST_F(KeywordKeyOnX, EnterClicksTheSearchButtonTwiceThenTheTitleList) {
         << searchClicks << " search clicks, " << titlePresses.size() << " title presses";
     ui::FakeServerKey(XK_Return, false);
 
+    ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front(), (KeyEvent{kEnter, 1}));
     const ui::ServerPointer at = ui::PointerOnServer();
     EXPECT_EQ(at.x, 400 + 256);
