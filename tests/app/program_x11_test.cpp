@@ -1,20 +1,24 @@
 // The program against a scripted forum, in a real window: it comes on screen
 // only once board discovery is over, and closing it ends the program while
 // a harvest is still waiting for a page.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "app/program.h"
 #include "platform/ui/gui_runtime.h"
 #include "scripted_forum.h"
 #include "support/temporary_folder.h"
+#include "x_server_input.h"
 #include "x_server_view.h"
 
 namespace zorvik::testing_support {
@@ -82,6 +86,52 @@ TEST(ProgramOnX, ShowsTheWindowAfterDiscoveryAndEndsPromptlyWhileAHarvestWaits) 
               (std::vector<std::string>{"/", "/forum-1-1.html", "/forum-1-2.html"}));
     EXPECT_FALSE(forum.stallRanOut()) << "the program waited for the held-back page";
     EXPECT_TRUE(ui::ViewableTopLevelWindows().empty());
+}
+
+// Runs on the GUI thread once the loop runs: waits for the window, types
+// Enter in its keyword box and gives back where the pointer ends.
+std::optional<ui::ServerPointer> pointerAfterEnter() {
+    QWidget* window = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                window = mainWindow();
+                return window != nullptr && ui::ViewableTopLevelWindows().size() == 1;
+            },
+            10000)) {
+        return std::nullopt;
+    }
+    auto* keywordBox = window->findChild<QLineEdit*>(QStringLiteral("编辑框EX1"));
+    window->activateWindow();
+    keywordBox->setFocus();
+    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == keywordBox; })) {
+        return std::nullopt;
+    }
+    ui::FakeServerKey(XK_Return, true);
+    ui::FakeServerKey(XK_Return, false);
+    ui::ServerPointer pointer;
+    const bool onList = QTest::qWaitFor([&] {
+        pointer = ui::PointerOnServer();
+        return pointer.x == 50 + 256 && pointer.y == 50 + 176;
+    });
+    return onList ? std::optional(pointer) : std::nullopt;
+}
+
+// Enter in the keyword box clicks through the program's own pointer input:
+// the pointer ends on the centre of the title list, at client (256, 176).
+TEST(ProgramOnX, EnterInTheKeywordBoxLeavesThePointerOnTheTitleList) {
+    ScriptedForum forum;
+    forum.setPage("/", kHomePage);
+    std::optional<ui::ServerPointer> pointer;
+    QTimer::singleShot(0, [&] {
+        pointer = pointerAfterEnter();
+        if (QWidget* window = mainWindow()) {
+            window->close();
+        }
+    });
+
+    EXPECT_EQ(RunProgram(forum.host()), 0);
+
+    EXPECT_TRUE(pointer.has_value()) << "the pointer reached the title list";
 }
 
 }  // namespace
