@@ -43,6 +43,10 @@ void XTestPointerInput::button(PointerButton button, bool down) {
 }
 
 PointerPosition XTestPointerInput::position() {
+    return QueryXPointer(m_display).position;
+}
+
+XPointerState QueryXPointer(Display* display) {
     Window root = 0;
     Window child = 0;
     int rootX = 0;
@@ -50,9 +54,9 @@ PointerPosition XTestPointerInput::position() {
     int windowX = 0;
     int windowY = 0;
     unsigned int mask = 0;
-    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX,
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &windowX,
                   &windowY, &mask);
-    return PointerPosition{rootX, rootY};
+    return XPointerState{{rootX, rootY}, (mask & Button1Mask) != 0, (mask & Button3Mask) != 0};
 }
 
 }  // namespace zorvik::input

@@ -6,6 +6,15 @@ using Display = struct _XDisplay;
 
 namespace zorvik::input {
 
+// The pointer and its two buttons as the server behind a connection has
+// them now.
+struct XPointerState {
+    PointerPosition position;
+    bool leftDown = false;
+    bool rightDown = false;
+};
+XPointerState QueryXPointer(Display* display);
+
 // The pointer driven with the XTest extension on one X connection, flushed
 // after every event: the server takes a move before any button event sent
 // after it, so each click lands where the pointer was just put. The

@@ -3,6 +3,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "own_display.h"
+#include "platform/input/xtest_pointer_input.h"
 
 namespace zorvik::ui {
 
@@ -11,16 +12,8 @@ ServerPointer PointerOnServer() {
     if (!display) {
         return {};
     }
-    Window root = 0;
-    Window child = 0;
-    int rootX = 0;
-    int rootY = 0;
-    int windowX = 0;
-    int windowY = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display.get(), DefaultRootWindow(display.get()), &root, &child, &rootX, &rootY,
-                  &windowX, &windowY, &mask);
-    return ServerPointer{rootX, rootY, (mask & Button1Mask) != 0, (mask & Button3Mask) != 0};
+    const input::XPointerState state = input::QueryXPointer(display.get());
+    return ServerPointer{state.position.x, state.position.y, state.leftDown, state.rightDown};
 }
 
 void FakeServerKey(unsigned long keysym, bool down) {
