@@ -7,6 +7,9 @@
 #include "app/forum_address.h"
 #include "app/keyword_key.h"
 #include "app/main_window_services.h"
+#include "app/read_back.h"
+#include "app/search_button.h"
+#include "app/title_list.h"
 #include "platform/cookie_store/cookie_store_location.h"
 #include "platform/cookie_store/sqlite_cookie_store.h"
 #include "platform/input/program_pointer_input.h"
@@ -44,8 +47,7 @@ int RunProgram(const Text& forumHost) {
 }
 
 void InitBackupArrays(ProgramGlobals& globals) {
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 void StartupRoutine() {}
@@ -66,6 +68,13 @@ int LoadMainWindow(AppContext& app) {
         OnMainWindowCreated(app);
     };
     events.boardPicked = [&app] { OnBoardPicked(app); };
+    events.searchClicked = [&app] { OnSearchButtonClicked(app); };
+    events.readBackClicked = [&app] { OnReadBackClicked(app); };
+    events.titlePressed = [&app](int index) { OnTitleSelected(app, index); };
+    events.titleRightClicked = [&app](int index) { OnTitleRightClicked(app, index); };
+    events.titleDoubleClicked = [&app](int x, int y, int buttons) {
+        OnTitleDoubleClicked(app, x, y, buttons);
+    };
     events.keywordKey = [&app](int keyCode, int isDown) { OnKeywordKey(app, keyCode, isDown); };
     ui::LoadMainWindow(app.controls, events);
     app.window = nullptr;
@@ -76,8 +85,7 @@ int LoadMainWindow(AppContext& app) {
 void FreeGlobals(ProgramGlobals& globals) {
     globals.CurrentBoardId.set({});
     globals.LastPageText.set({});
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 }  // namespace zorvik

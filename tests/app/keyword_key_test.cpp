@@ -17,15 +17,6 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-class PlacedWindow final : public WindowServices {
-public:
-    void showMessageBox(const Text&) override {}
-    void openUrl(const Text&) override {}
-    ScreenPoint clientOrigin() const override { return origin; }
-
-    ScreenPoint origin{300, 200};
-};
-
 // One run of the sequence with the client area at (300, 200).
 const Events kOneRun{
     "move 692,244", "press left",   "release left", "press left",
@@ -35,11 +26,10 @@ const Events kOneRun{
 class KeywordKeyTest : public AppFixture {
 protected:
     KeywordKeyTest() {
-        app.window = &window;
+        services.origin = {300, 200};
         app.pointer = &pointer;
     }
 
-    PlacedWindow window;
     RecordingPointerInput pointer;
 };
 
@@ -56,7 +46,7 @@ TEST_F(KeywordKeyTest, EnterDownAndUpEachClickTheButtonTwiceThenTheList) {
 
 TEST_F(KeywordKeyTest, PointsFollowTheWindowAtEachMove) {
     OnKeywordKey(app, 13, 1);
-    window.origin = {0, 0};
+    services.origin = {0, 0};
     OnKeywordKey(app, 13, 1);
     ASSERT_EQ(pointer.events.size(), 16u);
     EXPECT_EQ(pointer.events[8], "move 392,44");
@@ -74,7 +64,7 @@ TEST_F(KeywordKeyTest, OtherKeysDoNothing) {
 TEST_F(KeywordKeyTest, EnterWithoutPointerInputOrWindowDoesNothing) {
     app.window = nullptr;
     OnKeywordKey(app, 13, 1);
-    app.window = &window;
+    app.window = &services;
     app.pointer = nullptr;
     OnKeywordKey(app, 13, 1);
     EXPECT_THAT(pointer.events, ::testing::IsEmpty());

@@ -139,7 +139,7 @@ protected:
 
 TEST_F(KeywordKeyOnX, EnterClicksTheSearchButtonTwiceThenTheTitleList) {
     for (int k = 1; k <= 30; ++k) {
-        controls.列表框EX1.addItem("标题"_t);
+        ui::AddItemPair(controls.列表框EX1, "标题"_t, controls.列表框EX2, "127.0.0.1/t.html"_t);
     }
     ASSERT_TRUE(
         Eventually([&] { return child<ui::ListboxView>("列表框EX1")->model()->rowCount() == 30; }));

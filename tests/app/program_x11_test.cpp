@@ -7,11 +7,11 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <optional>
 #include <thread>
 
 #include "app/program.h"
@@ -88,9 +88,10 @@ TEST(ProgramOnX, ShowsTheWindowAfterDiscoveryAndEndsPromptlyWhileAHarvestWaits) 
     EXPECT_TRUE(ui::ViewableTopLevelWindows().empty());
 }
 
-// Runs on the GUI thread once the loop runs: waits for the window, types
-// Enter in its keyword box and gives back where the pointer ends.
-std::optional<ui::ServerPointer> pointerAfterEnter() {
+// Runs on the GUI thread once the loop runs: waits for the window, types a
+// keyword and Enter in its keyword box, and tells whether the pointer ended
+// on the title list with a search started (the read-back button enabled).
+bool enterStartsASearch() {
     QWidget* window = nullptr;
     if (!QTest::qWaitFor(
             [&] {
@@ -98,32 +99,37 @@ std::optional<ui::ServerPointer> pointerAfterEnter() {
                 return window != nullptr && ui::ViewableTopLevelWindows().size() == 1;
             },
             10000)) {
-        return std::nullopt;
+        return false;
     }
     auto* keywordBox = window->findChild<QLineEdit*>(QStringLiteral("编辑框EX1"));
+    auto* searchButton = window->findChild<QPushButton*>(QStringLiteral("按钮EX1"));
+    auto* readBackButton = window->findChild<QPushButton*>(QStringLiteral("按钮EX2"));
     window->activateWindow();
     keywordBox->setFocus();
-    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == keywordBox; })) {
-        return std::nullopt;
+    // The search button stays disabled until the first harvest has ended.
+    if (!QTest::qWaitFor([&] {
+            return QApplication::focusWidget() == keywordBox && searchButton->isEnabled();
+        })) {
+        return false;
     }
+    QTest::keyClicks(keywordBox, QStringLiteral("map"));
     ui::FakeServerKey(XK_Return, true);
     ui::FakeServerKey(XK_Return, false);
-    ui::ServerPointer pointer;
-    const bool onList = QTest::qWaitFor([&] {
-        pointer = ui::PointerOnServer();
-        return pointer.x == 50 + 256 && pointer.y == 50 + 176;
+    return QTest::qWaitFor([&] {
+        const ui::ServerPointer pointer = ui::PointerOnServer();
+        return pointer.x == 50 + 256 && pointer.y == 50 + 176 && readBackButton->isEnabled();
     });
-    return onList ? std::optional(pointer) : std::nullopt;
 }
 
-// Enter in the keyword box clicks through the program's own pointer input:
-// the pointer ends on the centre of the title list, at client (256, 176).
-TEST(ProgramOnX, EnterInTheKeywordBoxLeavesThePointerOnTheTitleList) {
+// Enter in the keyword box clicks the search button through the program's
+// own pointer input and leaves the pointer on the centre of the title list,
+// at client (256, 176).
+TEST(ProgramOnX, EnterInTheKeywordBoxStartsASearchThroughInjectedClicks) {
     ScriptedForum forum;
     forum.setPage("/", kHomePage);
-    std::optional<ui::ServerPointer> pointer;
+    bool searched = false;
     QTimer::singleShot(0, [&] {
-        pointer = pointerAfterEnter();
+        searched = enterStartsASearch();
         if (QWidget* window = mainWindow()) {
             window->close();
         }
@@ -131,7 +137,7 @@ TEST(ProgramOnX, EnterInTheKeywordBoxLeavesThePointerOnTheTitleList) {
 
     EXPECT_EQ(RunProgram(forum.host()), 0);
 
-    EXPECT_TRUE(pointer.has_value()) << "the pointer reached the title list";
+    EXPECT_TRUE(searched);
 }
 
 }  // namespace
