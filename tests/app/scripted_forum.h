@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -40,7 +39,6 @@ public:
 private:
     httplib::Server m_server;
     std::thread m_thread;
-    std::atomic<bool> m_listenEnded{false};
     int m_port = 0;
 
     mutable std::mutex m_mutex;
