@@ -5,12 +5,14 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "app/keyword_key.h"
 #include "app/main_window_services.h"
 #include "app/read_back.h"
 #include "app/search_button.h"
 #include "app/title_list.h"
 #include "platform/cookie_store/cookie_store_location.h"
 #include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/input/program_pointer_input.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -57,6 +59,8 @@ int CallStartupRoutine() {
 
 int LoadMainWindow(AppContext& app) {
     std::unique_ptr<MainWindowServices> services;
+    const std::unique_ptr<input::PointerInput> pointer = input::OpenProgramPointerInput();
+    app.pointer = pointer.get();
     ui::MainWindowEvents events;
     events.created = [&app, &services](ui::MainWindow& window) {
         services = std::make_unique<MainWindowServices>(window);
@@ -71,8 +75,10 @@ int LoadMainWindow(AppContext& app) {
     events.titleDoubleClicked = [&app](int x, int y, int buttons) {
         OnTitleDoubleClicked(app, x, y, buttons);
     };
+    events.keywordKey = [&app](int keyCode, int isDown) { OnKeywordKey(app, keyCode, isDown); };
     ui::LoadMainWindow(app.controls, events);
     app.window = nullptr;
+    app.pointer = nullptr;
     return 0;
 }
 
