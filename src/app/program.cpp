@@ -6,8 +6,7 @@
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
 #include "app/main_window_services.h"
-#include "platform/cookie_store/cookie_store_location.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -30,7 +29,7 @@ int RunProgram(const Text& forumHost) {
     ProgramGlobals globals;
     ui::MainWindowControls controls;
     WorkerThreads threads;
-    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    SessionCookieStore cookieStore;
     AppContext app{controls, globals, threads, forumHost, cookieStore};
 
     InitBackupArrays(globals);

@@ -26,8 +26,8 @@ const Text& DefaultHeaderBlock();
 ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
                       const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);
 
-// The same with the program's own cookie store, in the user's data folder,
-// opened for this call, and its own HTTP client.
+// The same with the cookie store of the run, shared by every call, and the
+// program's own HTTP client.
 ByteSet AccessWebPage(PageRequest& request, const StopSignal* stop = nullptr);
 
 // A GET of `url` with every other parameter left empty; only the body.

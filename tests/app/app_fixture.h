@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "scripted_forum.h"
-#include "support/temporary_folder.h"
 
 namespace zorvik::testing_support {
 
@@ -28,8 +27,7 @@ protected:
     void waitForHarvest();
 
     ScriptedForum forum;
-    test::TemporaryFolder dataFolder;
-    SqliteCookieStore cookieStore{dataFolder.path() / "cookies.sqlite"};
+    SessionCookieStore cookieStore;
     ui::MainWindowControls controls;
     ProgramGlobals globals;
     WorkerThreads threads;

@@ -8,10 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "platform/http/curl_http_request.h"
 #include "support/loopback_http_server.h"
-#include "support/temporary_folder.h"
 #include "support/text_printer.h"
 #include "web/stored_cookies.h"
 
@@ -39,8 +38,8 @@ LoopbackHttpServer::Handler neverAnswer() {
     return [](const ReceivedRequest&) { return std::nullopt; };
 }
 
-// Every request goes through the real HTTP client and a cookie store in a
-// temporary file.
+// Every request goes through the real HTTP client and a cookie store of its
+// own.
 class AccessWebPageTest : public ::testing::Test {
 protected:
     ByteSet access(PageRequest& request, const StopSignal* stop = nullptr) {
@@ -54,8 +53,7 @@ protected:
     // The cookie list kept for the domain of the loopback servers, "0.1".
     Text storedForLoopback() { return ReadStoredCookies(m_store, text("0.1")); }
 
-    test::TemporaryFolder m_folder;
-    SqliteCookieStore m_store{m_folder.path() / "cookies.sqlite"};
+    SessionCookieStore m_store;
 };
 
 TEST_F(AccessWebPageTest, SendsTheCookieHeaderFirstThenTheDefaultHeaderLines) {
@@ -349,7 +347,7 @@ TEST_F(AccessWebPageTest, DoesNothingButNormaliseWhenNoRequestCanBeMade) {
     EXPECT_EQ(request.cookies, text("k=v"));
     EXPECT_EQ(request.headers, Text());
     EXPECT_EQ(request.redirectTarget, Text());
-    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "cookies.sqlite"));
+    EXPECT_EQ(ReadStoredCookies(m_store, text("a.b")), Text());
 }
 
 }  // namespace
