@@ -1,7 +1,10 @@
 #include "web/cookie_list.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "core/text_operations.h"
-#include "web/text_between_at.h"
 
 namespace zorvik {
 namespace {
@@ -16,29 +19,44 @@ void endWithSeparator(Text& list) {
     }
 }
 
-// Puts `piece` in place of the pair that `name` finds in `base`, or appends it.
-void mergePair(Text& base, const Text& name, const Text& piece) {
-    if (TextFind(base, name, 1, true) == -1) {
-        base += piece + ";"_t;
-        return;
+// The name of a pair as merges compare it: trimmed, in lower case. Nothing
+// for a piece without "=".
+std::optional<Text> comparedName(const Text& piece) {
+    const int equals = TextFind(piece, "="_t);
+    if (equals == -1) {
+        return std::nullopt;
     }
-    int position = 0;
-    Text innerMarker;
-    const Text old = TextBetweenAt(base, position, name, innerMarker, false, ";"_t);
-    base = TextReplace(base, old, piece);
+    return TextToLower(TextTrim(TextLeft(piece, equals - 1)));
 }
 
-// The written form: every piece trimmed and followed by "; ", pieces that end
-// in "=" dropped, the whole trimmed.
-Text rebuilt(const Text& list) {
-    Text written;
-    for (const Text& piece : TextSplit(list, ";"_t)) {
-        if (endsWith(piece, '=')) {
-            continue;
-        }
-        written += TextTrim(piece) + "; "_t;
+bool hasEmptyValue(const Text& piece) {
+    const int equals = TextFind(piece, "="_t);
+    return equals != -1 && equals == piece.length();
+}
+
+// Puts `pair` in place of the first piece of the same name, or appends it.
+void mergePair(std::vector<Text>& pieces, const Text& pair) {
+    const std::optional<Text> name = comparedName(pair);
+    const auto same = std::find_if(pieces.begin(), pieces.end(), [&name](const Text& piece) {
+        return comparedName(piece) == name;
+    });
+    if (same != pieces.end()) {
+        *same = pair;
+    } else {
+        pieces.push_back(pair);
     }
-    return TextTrim(written);
+}
+
+// The written form: every piece trimmed and followed by "; ", pairs with an
+// empty value dropped, the whole trimmed.
+Text written(const std::vector<Text>& pieces) {
+    Text list;
+    for (const Text& piece : pieces) {
+        if (!hasEmptyValue(piece)) {
+            list += TextTrim(piece) + "; "_t;
+        }
+    }
+    return TextTrim(list);
 }
 
 }  // namespace
@@ -49,15 +67,15 @@ Text MergeCookies(Text& base, Text& update) {
     endWithSeparator(base);
     endWithSeparator(update);
 
+    const TextArray basePieces = TextSplit(base, ";"_t);
+    std::vector<Text> pieces(basePieces.begin(), basePieces.end());
     for (const Text& piece : TextSplit(update, ";"_t)) {
-        const int equals = TextFind(piece, "="_t);
-        if (equals == -1) {
-            continue;
+        if (comparedName(piece)) {
+            mergePair(pieces, piece);
         }
-        mergePair(base, TextLeft(piece, equals - 1), piece);
     }
 
-    base = rebuilt(base);
+    base = written(pieces);
     return base;
 }
 
