@@ -22,7 +22,9 @@ const Text& DefaultHeaderBlock();
 // header; the header lines follow in their order. After the response, the
 // cookies it set are merged in and the whole list is stored back for the
 // domain, also when the exchange failed. A `stop` requested from another
-// thread ends an exchange in flight as a failed one.
+// thread ends an exchange in flight as a failed one, and then nothing is
+// stored. The response header text is converted from UTF-8 to code page 936,
+// as pages are, and its lines are cut at CR LF and at a lone CR or LF.
 ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
                       const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);
 
