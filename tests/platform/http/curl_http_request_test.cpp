@@ -107,6 +107,33 @@ TEST(CurlHttpRequest, ReachesNoProtocolButHttpAndHttps) {
     EXPECT_EQ(redirected->allResponseHeaders(), "");
 }
 
+TEST(CurlHttpRequest, SendsBytesNoAddressMayHoldPercentEncoded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/forum-a b-1.html", "/forum-a%20b-1.html"},
+        {"/x?q=a b&t=\t&z=" + std::string(1, '\0'), "/x?q=a%20b&t=%09&z=%00"},
+        {"/a\x7F\x1F", "/a%7F%1F"},
+        {"/%20 kept", "/%20%20kept"},
+        {"/\xD6\xD0\"<>", "/%d6%d0\"<>"},  // libcurl encodes bytes above 0x7F itself
+        {"/x#a b", "/x"},
+    };
+    LoopbackHttpServer server(answer(HttpResponse(200)));
+    for (const auto& [path, target] : cases) {
+        EXPECT_TRUE(openedRequest("GET", server.url(path))->sendText("")) << path;
+    }
+    const std::vector<ReceivedRequest> received = server.requests();
+    ASSERT_EQ(received.size(), std::size(cases));
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        EXPECT_EQ(received[i].requestLine, "GET " + cases[i].second + " HTTP/1.1");
+    }
+
+    // Still no host or port, encoded or not: a failed exchange.
+    for (const char* unusable : {"http://a b.invalid/x", "http://127.0.0.1:8 0/x"}) {
+        std::unique_ptr<HttpRequest> request = CurlHttpRequest::create();
+        request->open("GET", unusable);
+        EXPECT_FALSE(request->sendText("")) << unusable;
+    }
+}
+
 TEST(CurlHttpRequest, RefusesAnAddressWithALineBreakInIt) {
     LoopbackHttpServer server(answer(HttpResponse(200)));
     for (const char* injection : {"\r\nInjected: 1", "\nInjected: 1", " HTTP/1.1\r\nInjected: 1"}) {
