@@ -127,6 +127,10 @@ bool CurlHttpRequest::configure() {
     // HTTP/1.1 keeps header names as the server writes them.
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup runs on a thread of libcurl's own; a request that is
+    // stopped or ends leaves one still running behind instead of waiting for
+    // it, however long the resolver takes.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     // No proxy unless one is set: none from http_proxy, no_proxy and the like.

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "hanging_resolver.h"
 #include "support/loopback_http_server.h"
 
 namespace zorvik {
@@ -176,6 +179,29 @@ TEST(CurlHttpRequest, FailsAtOnceWhenStoppedBeforeItSends) {
     EXPECT_FALSE(request->sendText(""));
     EXPECT_TRUE(request->responseBody().empty());
     EXPECT_TRUE(server.requests().empty());
+}
+
+// A stopped request must not wait for a name lookup that takes long: the
+// worker that made it would hold the program's exit.
+TEST(CurlHttpRequest, LeavesAHangingNameLookupBehindWhenStopped) {
+    const test::HangingResolver resolver;
+    StopSignal stop;
+    std::thread stopper([&resolver, &stop] {
+        resolver.waitForLookup();
+        stop.request();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    {
+        std::unique_ptr<HttpRequest> request = openedRequest(
+            "GET", "http://forum" + std::string(test::HangingResolver::kHangingDomain) + "/x");
+        request->setTimeouts(60000, 60000, 60000, 60000);
+        request->setStopSignal(&stop);
+        EXPECT_FALSE(request->sendText(""));
+        EXPECT_TRUE(request->responseBody().empty());
+    }  // the request is gone as well
+    const auto took = std::chrono::steady_clock::now() - started;
+    stopper.join();
+    EXPECT_LT(took, test::HangingResolver::kHangLimit / 2);
 }
 
 }  // namespace
