@@ -186,8 +186,9 @@ TEST(CurlHttpRequest, FailsAtOnceWhenStoppedBeforeItSends) {
 TEST(CurlHttpRequest, LeavesAHangingNameLookupBehindWhenStopped) {
     const test::HangingResolver resolver;
     StopSignal stop;
-    std::thread stopper([&resolver, &stop] {
-        resolver.waitForLookup();
+    bool lookedUp = false;
+    std::thread stopper([&resolver, &stop, &lookedUp] {
+        lookedUp = resolver.waitForLookup();
         stop.request();
     });
     const auto started = std::chrono::steady_clock::now();
@@ -201,6 +202,7 @@ TEST(CurlHttpRequest, LeavesAHangingNameLookupBehindWhenStopped) {
     }  // the request is gone as well
     const auto took = std::chrono::steady_clock::now() - started;
     stopper.join();
+    EXPECT_TRUE(lookedUp);
     EXPECT_LT(took, test::HangingResolver::kHangLimit / 2);
 }
 

@@ -49,9 +49,9 @@ HangingResolver::~HangingResolver() {
     state().changed.notify_all();
 }
 
-void HangingResolver::waitForLookup() const {
+bool HangingResolver::waitForLookup() const {
     std::unique_lock lock(state().mutex);
-    state().changed.wait(lock, [] { return state().lookupsBegun > 0; });
+    return state().changed.wait_for(lock, kHangLimit, [] { return state().lookupsBegun > 0; });
 }
 
 }  // namespace zorvik::test

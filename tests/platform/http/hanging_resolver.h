@@ -21,8 +21,9 @@ public:
     HangingResolver(const HangingResolver&) = delete;
     HangingResolver& operator=(const HangingResolver&) = delete;
 
-    // Waits until a lookup of a hanging name has begun.
-    void waitForLookup() const;
+    // Waits until a lookup of a hanging name has begun, at most for the hang
+    // limit; false when none began.
+    bool waitForLookup() const;
 };
 
 }  // namespace zorvik::test
