@@ -6,6 +6,9 @@
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
 #include "app/main_window_services.h"
+#include "app/read_back.h"
+#include "app/search_button.h"
+#include "app/title_list.h"
 #include "platform/cookie_store/session_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
@@ -41,8 +44,7 @@ int RunProgram(const Text& forumHost) {
 }
 
 void InitBackupArrays(ProgramGlobals& globals) {
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 void StartupRoutine() {}
@@ -61,6 +63,13 @@ int LoadMainWindow(AppContext& app) {
         OnMainWindowCreated(app);
     };
     events.boardPicked = [&app] { OnBoardPicked(app); };
+    events.searchClicked = [&app] { OnSearchButtonClicked(app); };
+    events.readBackClicked = [&app] { OnReadBackClicked(app); };
+    events.titlePressed = [&app](int index) { OnTitleSelected(app, index); };
+    events.titleRightClicked = [&app](int index) { OnTitleRightClicked(app, index); };
+    events.titleDoubleClicked = [&app](int x, int y, int buttons) {
+        OnTitleDoubleClicked(app, x, y, buttons);
+    };
     ui::LoadMainWindow(app.controls, events);
     app.window = nullptr;
     return 0;
@@ -69,8 +78,7 @@ int LoadMainWindow(AppContext& app) {
 void FreeGlobals(ProgramGlobals& globals) {
     globals.CurrentBoardId.set({});
     globals.LastPageText.set({});
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 }  // namespace zorvik
