@@ -1,7 +1,8 @@
 #include "web/cookie_list.h"
 
-#include <algorithm>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text_operations.h"
@@ -34,18 +35,39 @@ bool hasEmptyValue(const Text& piece) {
     return equals != -1 && equals == piece.length();
 }
 
-// Puts `pair` in place of the first piece of the same name, or appends it.
-void mergePair(std::vector<Text>& pieces, const Text& pair) {
-    const std::optional<Text> name = comparedName(pair);
-    const auto same = std::find_if(pieces.begin(), pieces.end(), [&name](const Text& piece) {
-        return comparedName(piece) == name;
-    });
-    if (same != pieces.end()) {
-        *same = pair;
-    } else {
-        pieces.push_back(pair);
+// The pieces of a list, with where the first pair of each name stands, so that
+// a merge takes time in proportion to the lists, however many pairs they hold.
+class PairList final {
+public:
+    explicit PairList(const TextArray& pieces) {
+        for (const Text& piece : pieces) {
+            add(piece);
+        }
     }
-}
+
+    // Puts `pair` in place of the first pair of the same name, or appends it.
+    void merge(const Text& pair) {
+        const auto same = m_firstOfName.find(std::string(comparedName(pair)->bytes()));
+        if (same != m_firstOfName.end()) {
+            m_pieces[same->second] = pair;
+        } else {
+            add(pair);
+        }
+    }
+
+    const std::vector<Text>& pieces() const { return m_pieces; }
+
+private:
+    void add(const Text& piece) {
+        if (const std::optional<Text> name = comparedName(piece)) {
+            m_firstOfName.try_emplace(std::string(name->bytes()), m_pieces.size());
+        }
+        m_pieces.push_back(piece);
+    }
+
+    std::vector<Text> m_pieces;
+    std::unordered_map<std::string, std::size_t> m_firstOfName;
+};
 
 // The written form: every piece trimmed and followed by "; ", pairs with an
 // empty value dropped, the whole trimmed.
@@ -67,15 +89,14 @@ Text MergeCookies(Text& base, Text& update) {
     endWithSeparator(base);
     endWithSeparator(update);
 
-    const TextArray basePieces = TextSplit(base, ";"_t);
-    std::vector<Text> pieces(basePieces.begin(), basePieces.end());
+    PairList pairs(TextSplit(base, ";"_t));
     for (const Text& piece : TextSplit(update, ";"_t)) {
         if (comparedName(piece)) {
-            mergePair(pieces, piece);
+            pairs.merge(piece);
         }
     }
 
-    base = written(pieces);
+    base = written(pairs.pieces());
     return base;
 }
 
