@@ -10,8 +10,7 @@
 #include "app/read_back.h"
 #include "app/search_button.h"
 #include "app/title_list.h"
-#include "platform/cookie_store/cookie_store_location.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "platform/input/program_pointer_input.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
@@ -35,7 +34,7 @@ int RunProgram(const Text& forumHost) {
     ProgramGlobals globals;
     ui::MainWindowControls controls;
     WorkerThreads threads;
-    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    SessionCookieStore cookieStore;
     AppContext app{controls, globals, threads, forumHost, cookieStore};
 
     InitBackupArrays(globals);

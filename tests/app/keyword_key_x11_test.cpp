@@ -14,11 +14,10 @@
 
 #include "app/keyword_key.h"
 #include "app/main_window_services.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "platform/input/program_pointer_input.h"
 #include "platform/ui/listbox_view.h"
 #include "platform/ui/main_window.h"
-#include "support/temporary_folder.h"
 #include "x_server_input.h"
 #include "x_server_view.h"
 
@@ -121,8 +120,7 @@ protected:
         ui::FakeServerKey(keysym, false);
     }
 
-    test::TemporaryFolder dataFolder;
-    SqliteCookieStore cookieStore{dataFolder.path() / "cookies.sqlite"};
+    SessionCookieStore cookieStore;
     ui::MainWindowControls controls;
     ProgramGlobals globals;
     WorkerThreads threads;

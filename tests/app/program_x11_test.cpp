@@ -3,7 +3,6 @@
 // a harvest is still waiting for a page.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include "app/program.h"
 #include "platform/ui/gui_runtime.h"
 #include "scripted_forum.h"
-#include "support/temporary_folder.h"
 #include "x_server_input.h"
 #include "x_server_view.h"
 
@@ -218,12 +216,6 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    const auto data =
-        std::filesystem::temp_directory_path() / ("zorvik-x11-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     zorvik::ui::GuiRuntime runtime(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::filesystem::remove_all(data);
-    return result;
+    return RUN_ALL_TESTS();
 }
