@@ -173,6 +173,14 @@ double timeGrep(const std::string& keyword, const std::filesystem::path& titles,
         .count();
 }
 
+// The first three figures of /proc/loadavg.
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 int lineCount(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
@@ -208,8 +216,9 @@ public:
     }
 
     struct Run {
-        double doneMs = 0;   // from the click to the final status
-        double shownMs = 0;  // from the click to every row shown
+        std::vector<double> stepsMs;  // from the click to each step's status
+        double doneMs = 0;            // from the click to the last step's status
+        double shownMs = 0;           // from the click to every row shown
         double worstGapMs = 0;
         double p99GapMs = 0;
         int count = 0;
@@ -217,28 +226,44 @@ public:
 
     // A worker adds the pairs one at a time, as a harvest does.
     Run harvest() {
-        return timed([this] { return m_controls.列表框EX1.count() == kPairs; },
-                     [this] {
-                         m_threads.start([this](const StopSignal& stop) {
-                             for (int n = 1; n <= kPairs; ++n) {
-                                 AddItemPair(m_controls.列表框EX1, Text::fromUtf8(titleAt(n)),
-                                             m_controls.列表框EX2, linkAt(n), &stop);
-                             }
-                         });
-                     });
+        const Text harvested = Text::fromBytes("harvested");
+        return timed(
+            [&] {
+                m_threads.start([this, harvested](const StopSignal& stop) {
+                    for (int n = 1; n <= kPairs; ++n) {
+                        AddItemPair(m_controls.列表框EX1, Text::fromUtf8(titleAt(n)),
+                                    m_controls.列表框EX2, linkAt(n), &stop);
+                    }
+                    m_controls.标签EX1.setText(harvested, &stop);
+                });
+            },
+            {harvested});
     }
 
+    // The steps are the backup, the emptying of the lists and the search.
     Run search(const std::string& keyword) {
         m_controls.编辑框EX1.setText(Text::fromUtf8(keyword));
         QApplication::processEvents();
-        const Text done = "搜索完成!"_t;
-        return timed([&] { return m_controls.标签EX1.text().bytes().starts_with(done.bytes()); },
-                     [this] { m_searchButton->click(); });
+        return timed([this] { m_searchButton->click(); },
+                     {"备份完成,开始搜索"_t, "搜索开始......"_t, "搜索完成!"_t});
     }
 
     Run readBack() {
-        return timed([this] { return m_controls.标签EX1.text() == "读回成功!"_t; },
-                     [this] { m_readBackButton->click(); });
+        return timed([this] { m_readBackButton->click(); }, {"读回成功!"_t});
+    }
+
+    // The GUI thread with nothing to do: the timer's own jitter.
+    Run idle(std::chrono::milliseconds length) {
+        bench::GuiGaps gaps;
+        gaps.start();
+        while (gaps.elapsedNs() < std::chrono::nanoseconds(length).count()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        gaps.stop();
+        Run run;
+        run.worstGapMs = gaps.worstMs();
+        run.p99GapMs = gaps.percentileMs(0.99);
+        return run;
     }
 
     bool buttonsAsExpected(bool searchEnabled, bool readBackEnabled) const {
@@ -252,31 +277,40 @@ private:
         return m_window->widget()->findChild<Widget*>(QString::fromUtf8(name));
     }
 
-    // Runs `click` on the GUI thread, then the event loop until `done` holds
-    // (the worker's last write) and the view shows every row of the title
-    // list.
-    Run timed(const std::function<bool()>& done, const std::function<void()>& click) {
+    // Runs `click` on the GUI thread, then the event loop until the status
+    // line has shown the beginning of each of `steps` in turn and the view
+    // shows every row of the title list.
+    Run timed(const std::function<void()>& click, const std::vector<Text>& steps) {
         bench::GuiGaps gaps;
         gaps.start();
         const qint64 start = gaps.elapsedNs();
         click();
-        qint64 doneAt = -1;
-        for (;;) {
+        Run run;
+        while (run.stepsMs.size() < steps.size()) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (doneAt < 0 && done()) {
-                doneAt = gaps.elapsedNs();
-            }
-            if (doneAt >= 0 && m_titles->model()->rowCount() == m_controls.列表框EX1.count()) {
-                break;
+            // A step whose status was overwritten before this turn ends
+            // with the next one.
+            const Text status = m_controls.标签EX1.text();
+            for (std::size_t step = run.stepsMs.size(); step < steps.size(); ++step) {
+                if (status.bytes().starts_with(steps[step].bytes())) {
+                    const double now = static_cast<double>(gaps.elapsedNs() - start) / 1e6;
+                    run.stepsMs.resize(step + 1, now);
+                    break;
+                }
             }
         }
-        const qint64 shownAt = gaps.elapsedNs();
+        while (m_titles->model()->rowCount() != m_controls.列表框EX1.count()) {
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        run.shownMs = static_cast<double>(gaps.elapsedNs() - start) / 1e6;
         gaps.stop();
         m_threads.waitUntilAllEnded();
         QApplication::processEvents();
-        return Run{static_cast<double>(doneAt - start) / 1e6,
-                   static_cast<double>(shownAt - start) / 1e6, gaps.worstMs(),
-                   gaps.percentileMs(0.99), m_controls.列表框EX1.count()};
+        run.doneMs = run.stepsMs.back();
+        run.worstGapMs = gaps.worstMs();
+        run.p99GapMs = gaps.percentileMs(0.99);
+        run.count = m_controls.列表框EX1.count();
+        return run;
     }
 
     ui::MainWindowControls m_controls;
@@ -300,7 +334,12 @@ const char* verdict(bool met) {
 
 struct Series {
     std::vector<double> doneMs, shownMs, worstGapMs, p99GapMs;
+    std::vector<std::vector<double>> stepMs;  // each step's own time
     void add(const Bench::Run& run) {
+        stepMs.resize(run.stepsMs.size());
+        for (std::size_t step = 0; step < run.stepsMs.size(); ++step) {
+            stepMs[step].push_back(run.stepsMs[step] - (step == 0 ? 0 : run.stepsMs[step - 1]));
+        }
         doneMs.push_back(run.doneMs);
         shownMs.push_back(run.shownMs);
         worstGapMs.push_back(run.worstGapMs);
@@ -368,6 +407,9 @@ bool benchKeyword(Bench& bench, const std::string& keyword, const std::filesyste
         "    grep -i -F (UTF-8 file, %d runs): median %5.1f ms; ratio %.1f "
         "(goal <= %.0f: %s)\n",
         kGrepRuns, grep, search / grep, kGrepRatioGoal, verdict(search / grep <= kGrepRatioGoal));
+    std::printf(
+        "    by steps (medians): backup %.1f ms, emptying the lists %.1f ms, search %.1f ms\n",
+        medianOf(searches.stepMs[0]), medianOf(searches.stepMs[1]), medianOf(searches.stepMs[2]));
     printGaps(searches);
     std::printf(
         "  read-back, click to \"读回成功!\": median %6.1f ms, worst %6.1f ms; "
@@ -392,8 +434,13 @@ int run() {
         const Bench::Run harvested = bench.harvest();
         const double afterHarvest = residentMiB();
 
-        std::printf("%d title and link pairs in the shown main window, %ld cores\n", kPairs,
-                    sysconf(_SC_NPROCESSORS_ONLN));
+        const Bench::Run idleGui = bench.idle(std::chrono::milliseconds(500));
+        std::printf(
+            "%d title and link pairs in the shown main window; %ld cores, load average %s\n",
+            kPairs, sysconf(_SC_NPROCESSORS_ONLN), loadAverage().c_str());
+        std::printf(
+            "  idle GUI thread (the 1 ms timer's own jitter, 500 ms): worst %.2f ms, p99 %.2f ms\n",
+            idleGui.worstGapMs, idleGui.p99GapMs);
         std::printf(
             "  harvest worker: all rows shown after %.1f ms; GUI stall worst %.2f ms, "
             "p99 %.2f ms\n",
