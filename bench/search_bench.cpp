@@ -2,9 +2,10 @@
 // pairs in the shown main window (offscreen), driven through the window's
 // own buttons and the program's handlers and workers:
 //
-//   - the search: from the click to the final status "搜索完成!…", against
-//     `grep -i -F` over the same titles in a UTF-8 file (median of its runs);
-//   - the read-back: from the click to "读回成功!";
+//   - the search: from the click until the status line shows "搜索完成!…",
+//     against `grep -i -F` over the same titles in a UTF-8 file (median of
+//     its runs);
+//   - the read-back: from the click until it shows "读回成功!";
 //   - the GUI thread's worst and p99 stall (gaps of a 1 ms timer) from each
 //     click until the view shows every row of the result;
 //   - resident memory with the titles harvested and backed up, against the
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <algorithm>
@@ -206,6 +208,7 @@ public:
         m_app.window = m_services.get();
         m_window->show();
         m_titles = child<QListView>("列表框EX1");
+        m_status = child<QLabel>("标签EX1");
         m_searchButton = child<QPushButton>("按钮EX1");
         m_readBackButton = child<QPushButton>("按钮EX2");
         QApplication::processEvents();
@@ -226,7 +229,7 @@ public:
 
     // A worker adds the pairs one at a time, as a harvest does.
     Run harvest() {
-        const Text harvested = Text::fromBytes("harvested");
+        const char* harvested = "harvested";
         return timed(
             [&] {
                 m_threads.start([this, harvested](const StopSignal& stop) {
@@ -234,7 +237,7 @@ public:
                         AddItemPair(m_controls.列表框EX1, Text::fromUtf8(titleAt(n)),
                                     m_controls.列表框EX2, linkAt(n), &stop);
                     }
-                    m_controls.标签EX1.setText(harvested, &stop);
+                    m_controls.标签EX1.setText(Text::fromBytes(harvested), &stop);
                 });
             },
             {harvested});
@@ -245,11 +248,11 @@ public:
         m_controls.编辑框EX1.setText(Text::fromUtf8(keyword));
         QApplication::processEvents();
         return timed([this] { m_searchButton->click(); },
-                     {"备份完成,开始搜索"_t, "搜索开始......"_t, "搜索完成!"_t});
+                     {"备份完成,开始搜索", "搜索开始......", "搜索完成!"});
     }
 
     Run readBack() {
-        return timed([this] { m_readBackButton->click(); }, {"读回成功!"_t});
+        return timed([this] { m_readBackButton->click(); }, {"读回成功!"});
     }
 
     // The GUI thread with nothing to do: the timer's own jitter.
@@ -278,9 +281,10 @@ private:
     }
 
     // Runs `click` on the GUI thread, then the event loop until the status
-    // line has shown the beginning of each of `steps` in turn and the view
-    // shows every row of the title list.
-    Run timed(const std::function<void()>& click, const std::vector<Text>& steps) {
+    // line has shown the beginning of each of `steps` (UTF-8) in turn and the
+    // view shows every row of the title list. It watches the widgets, so
+    // that it takes no turn at the controls' lock from the workers.
+    Run timed(const std::function<void()>& click, const std::vector<const char*>& steps) {
         bench::GuiGaps gaps;
         gaps.start();
         const qint64 start = gaps.elapsedNs();
@@ -290,9 +294,9 @@ private:
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
             // A step whose status was overwritten before this turn ends
             // with the next one.
-            const Text status = m_controls.标签EX1.text();
+            const QString status = m_status->text();
             for (std::size_t step = run.stepsMs.size(); step < steps.size(); ++step) {
-                if (status.bytes().starts_with(steps[step].bytes())) {
+                if (status.startsWith(QString::fromUtf8(steps[step]))) {
                     const double now = static_cast<double>(gaps.elapsedNs() - start) / 1e6;
                     run.stepsMs.resize(step + 1, now);
                     break;
@@ -322,6 +326,7 @@ private:
     std::unique_ptr<ui::MainWindow> m_window;
     std::unique_ptr<MainWindowServices> m_services;
     QListView* m_titles = nullptr;
+    QLabel* m_status = nullptr;
     QPushButton* m_searchButton = nullptr;
     QPushButton* m_readBackButton = nullptr;
 };
