@@ -40,8 +40,6 @@
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
-extern char** environ;
-
 namespace zorvik {
 namespace {
 
