@@ -125,6 +125,7 @@ TEST_F(StoppedWorkers, ASearchOrReadBackStopsAtTheFirstRefusedWrite) {
         EXPECT_EQ(controls.列表框EX2.count(), 10);
         EXPECT_TRUE(controls.编辑框EX1.disabled());
         EXPECT_EQ(controls.标签EX1.text(), c.lastStatus) << "no final status";
+        controls.hub.setChangeListener(nullptr);  // it refers to this case's signal
     }
 }
 
