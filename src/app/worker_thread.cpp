@@ -1,11 +1,15 @@
 #include "app/worker_thread.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 namespace zorvik {
 
 WorkerThread::WorkerThread(Routine routine)
     : m_thread([this, routine = std::move(routine)] {
+          // Named, so that tools watching the process can tell workers apart.
+          pthread_setname_np(pthread_self(), kWorkerThreadName);
           routine(m_stop);
           m_finished.store(true, std::memory_order_release);
       }) {}
