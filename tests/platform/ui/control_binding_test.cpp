@@ -10,7 +10,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QWebEngineView>
 #include <string>
 #include <thread>
 #include <vector>
@@ -309,15 +308,39 @@ TEST(ControlBinding, TheBrowserEngineStartsOnlyForARealAddress) {
     loaded.controls.超文本浏览框1.navigate(Text());
     loaded.controls.超文本浏览框1.setVisible(true);
     ASSERT_TRUE(EventuallyTrue([&] { return !browser->isHidden(); }));
-    EXPECT_EQ(browser->view(), nullptr);
+    EXPECT_FALSE(browser->engineStarted());
 
     loaded.controls.超文本浏览框1.navigate("127.0.0.1:9/thread-1-1-1.html"_t);
-    ASSERT_TRUE(EventuallyTrue([&] { return browser->view() != nullptr; }));
-    EXPECT_EQ(browser->view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/thread-1-1-1.html")));
+    ASSERT_TRUE(EventuallyTrue([&] { return browser->engineStarted(); }));
+    EXPECT_EQ(browser->url(), QUrl(QStringLiteral("http://127.0.0.1:9/thread-1-1-1.html")));
 
     loaded.controls.超文本浏览框1.navigate(Text());
-    ASSERT_TRUE(EventuallyTrue(
-        [&] { return browser->view()->url() == QUrl(QStringLiteral("about:blank")); }));
+    ASSERT_TRUE(
+        EventuallyTrue([&] { return browser->url() == QUrl(QStringLiteral("about:blank")); }));
+}
+
+TEST(ControlBinding, ABrowserModuleThatCannotBeLoadedIsNamedInPlaceOfThePage) {
+    const QString missing = QStringLiteral("/nonexistent/zorvik-browser.so");
+    const QString notAModule = QCoreApplication::applicationFilePath();  // not a plugin
+    struct Case {
+        QStringList places;
+        QString named;
+    };
+    for (const Case& c : {Case{{missing}, missing}, Case{{notAModule}, notAModule}}) {
+        BrowserPane pane(nullptr, c.places);
+        pane.resize(464, 224);
+        pane.show();
+        pane.navigate(QStringLiteral("127.0.0.1:9/thread-1-1-1.html"));
+        EXPECT_FALSE(pane.engineStarted());
+        EXPECT_TRUE(pane.unavailableText().contains(c.named))
+            << pane.unavailableText().toStdString();
+
+        // A blank page needs no engine; the next page tries again.
+        pane.navigate(QString());
+        EXPECT_TRUE(pane.unavailableText().isEmpty());
+        pane.navigate(QStringLiteral("127.0.0.1:9/thread-1-1-2.html"));
+        EXPECT_FALSE(pane.unavailableText().isEmpty());
+    }
 }
 
 }  // namespace
