@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -115,6 +118,46 @@ TEST(ControlBinding, AClearResetsTheViewAndDropsTheSelection) {
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(shown(*titles, 0), QStringLiteral("new"));
     EXPECT_TRUE(selectedRows(*titles).empty());
+}
+
+// Rows are inserted at most every kRowInsertInterval, and appends that come
+// while an insertion waits queue nothing of their own: none may be lost, and
+// a clear among them still resets the view.
+TEST(ControlBinding, PairsStreamedInPagesAllShowAcrossAClear) {
+    LoadedWindow loaded;
+    loaded.window->show();
+    MainWindowControls& controls = loaded.controls;
+    auto* titles = loaded.child<QListView>("列表框EX1");
+    auto* links = loaded.child<QListView>("列表框EX2");
+    QAbstractItemModelTester checked(titles->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(titles->model(), &QAbstractItemModel::modelReset);
+
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int page = 1; page <= 20; ++page) {
+            for (int i = 1; i <= 50; ++i) {
+                const Text number = ToText(page * 100 + i);
+                AddItemPair(controls.列表框EX1, "标题 "_t + number, controls.列表框EX2, number);
+            }
+            if (page == 10) {
+                ClearBoth(controls.列表框EX1, controls.列表框EX2);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(page % 3));
+        }
+        done = true;
+    });
+    while (!done) {
+        QApplication::processEvents();
+    }
+    worker.join();
+
+    ASSERT_TRUE(EventuallyTrue([&] { return titles->model()->rowCount() == 500; }));
+    ASSERT_TRUE(EventuallyTrue([&] { return links->model()->rowCount() == 500; }));
+    EXPECT_GE(resets.count(), 1);
+    EXPECT_EQ(shown(*titles, 0), QString::fromUtf8("标题 1101"));
+    EXPECT_EQ(shown(*titles, 499), QString::fromUtf8("标题 2050"));
+    EXPECT_EQ(shown(*links, 499), QStringLiteral("2050"));
 }
 
 TEST(ControlBinding, AHundredThousandItemsNeedNoWidgetPerRow) {
