@@ -81,7 +81,9 @@ done >"$work/curl.config"
 
 echo "start to window mapped, $pairs pairs ..." >&2
 for _ in $(seq "$pairs"); do
-    printf '%s %s\n' "$("$probe" map "$bare")" "$("$probe" map "$program")"
+    yardstick=$("$probe" map "$bare")
+    shown=$("$probe" map "$program")
+    printf '%s %s\n' "$yardstick" "$shown"
 done >"$work/map"
 
 echo "whole runs, $pairs rounds ..." >&2

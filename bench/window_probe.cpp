@@ -142,7 +142,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool harvest = std::strcmp(argv[1], "harvest") == 0;
+    // A busy server can refuse a connection for a moment.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 1; display == nullptr && attempt < 20; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        display = XOpenDisplay(nullptr);
+    }
     if (display == nullptr) {
         std::fprintf(stderr, "window_probe: no X display\n");
         return 2;
