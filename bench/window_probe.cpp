@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,24 +85,32 @@ std::string firstLine(const std::filesystem::path& file) {
     return line;
 }
 
-int workerThreads(pid_t program) {
+std::vector<std::filesystem::path> workerThreads(pid_t program) {
     const std::filesystem::path process = "/proc/" + std::to_string(program);
-    int count = 0;
+    std::vector<std::filesystem::path> workers;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator(process / "task", error)) {
         if (firstLine(task.path() / "comm") == "zorvik-worker") {
-            ++count;
+            workers.push_back(task.path());
         }
     }
-    return count;
+    return workers;
 }
 
+// The workers that run once the window is mapped are looked up once; then
+// only their ends are watched, which costs the machine next to nothing.
 bool waitForWorkersToEnd(pid_t program, Clock::time_point start) {
+    const std::vector<std::filesystem::path> workers = workerThreads(program);
+    const auto running = [&] {
+        return std::any_of(workers.begin(), workers.end(), [](const std::filesystem::path& task) {
+            return access(task.c_str(), F_OK) == 0;
+        });
+    };
     while (secondsSince(start) < std::chrono::duration<double>(kTimeLimit).count()) {
-        if (workerThreads(program) == 0) {
+        if (!running()) {
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }
