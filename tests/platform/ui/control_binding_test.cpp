@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "platform/ui/browser_module.h"
 #include "platform/ui/browser_pane.h"
 #include "platform/ui/qt_text.h"
 #include "support/text_printer.h"
@@ -360,6 +361,17 @@ TEST(ControlBinding, TheBrowserEngineStartsOnlyForARealAddress) {
     loaded.controls.超文本浏览框1.navigate(Text());
     ASSERT_TRUE(
         EventuallyTrue([&] { return browser->url() == QUrl(QStringLiteral("about:blank")); }));
+}
+
+TEST(ControlBinding, TheBrowserModuleIsLookedForBesideTheProgramThenWhereTheBuildPutsIt) {
+    const QStringList places = BrowserModulePlaces();
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_EQ(places.front(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/zorvik-browser.so"));
+
+    const LoadedBrowserEngine first = LoadBrowserEngine(places);
+    ASSERT_NE(first.engine, nullptr) << first.failure.toStdString();
+    EXPECT_EQ(LoadBrowserEngine(places).engine, first.engine) << "loaded once for the run";
 }
 
 TEST(ControlBinding, ABrowserModuleThatCannotBeLoadedIsNamedInPlaceOfThePage) {
