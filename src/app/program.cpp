@@ -5,9 +5,13 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "app/keyword_key.h"
 #include "app/main_window_services.h"
-#include "platform/cookie_store/cookie_store_location.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "app/read_back.h"
+#include "app/search_button.h"
+#include "app/title_list.h"
+#include "platform/cookie_store/session_cookie_store.h"
+#include "platform/input/program_pointer_input.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -30,7 +34,7 @@ int RunProgram(const Text& forumHost) {
     ProgramGlobals globals;
     ui::MainWindowControls controls;
     WorkerThreads threads;
-    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    SessionCookieStore cookieStore;
     AppContext app{controls, globals, threads, forumHost, cookieStore};
 
     InitBackupArrays(globals);
@@ -42,8 +46,7 @@ int RunProgram(const Text& forumHost) {
 }
 
 void InitBackupArrays(ProgramGlobals& globals) {
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 void StartupRoutine() {}
@@ -55,6 +58,8 @@ int CallStartupRoutine() {
 
 int LoadMainWindow(AppContext& app) {
     std::unique_ptr<MainWindowServices> services;
+    const std::unique_ptr<input::PointerInput> pointer = input::OpenProgramPointerInput();
+    app.pointer = pointer.get();
     ui::MainWindowEvents events;
     events.created = [&app, &services](ui::MainWindow& window) {
         services = std::make_unique<MainWindowServices>(window);
@@ -62,16 +67,24 @@ int LoadMainWindow(AppContext& app) {
         OnMainWindowCreated(app);
     };
     events.boardPicked = [&app] { OnBoardPicked(app); };
+    events.searchClicked = [&app] { OnSearchButtonClicked(app); };
+    events.readBackClicked = [&app] { OnReadBackClicked(app); };
+    events.titlePressed = [&app](int index) { OnTitleSelected(app, index); };
+    events.titleRightClicked = [&app](int index) { OnTitleRightClicked(app, index); };
+    events.titleDoubleClicked = [&app](int x, int y, int buttons) {
+        OnTitleDoubleClicked(app, x, y, buttons);
+    };
+    events.keywordKey = [&app](int keyCode, int isDown) { OnKeywordKey(app, keyCode, isDown); };
     ui::LoadMainWindow(app.controls, events);
     app.window = nullptr;
+    app.pointer = nullptr;
     return 0;
 }
 
 void FreeGlobals(ProgramGlobals& globals) {
     globals.CurrentBoardId.set({});
     globals.LastPageText.set({});
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 }  // namespace zorvik

@@ -1,20 +1,26 @@
 // The program against a scripted forum, in a real window: it comes on screen
 // only once board discovery is over, and closing it ends the program while
 // a harvest is still waiting for a page.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "app/program.h"
 #include "platform/ui/gui_runtime.h"
 #include "scripted_forum.h"
-#include "support/temporary_folder.h"
+#include "x_server_input.h"
 #include "x_server_view.h"
 
 namespace zorvik::testing_support {
@@ -84,6 +90,124 @@ TEST(ProgramOnX, ShowsTheWindowAfterDiscoveryAndEndsPromptlyWhileAHarvestWaits) 
     EXPECT_TRUE(ui::ViewableTopLevelWindows().empty());
 }
 
+template <class Widget>
+Widget* control(const char* name) {
+    return mainWindow()->findChild<Widget*>(QString::fromUtf8(name));
+}
+
+bool statusHolds(const char* text) {
+    return control<QLabel>("标签EX1")->text().contains(QString::fromUtf8(text));
+}
+
+// The handlers are wired to the window: a search by the button, a preview by
+// a right click, its close and a read-back, all through the window's own
+// widgets, until the window is closed.
+TEST(ProgramOnX, SearchesPreviewsAndReadsBackThroughTheWindow) {
+    ScriptedForum forum;
+    forum.setPage("/", kHomePage);
+    forum.setPage("/forum-1-1.html", ThreadLine("thread-1-1-1.html", "第一 apple") +
+                                         ThreadLine("thread-2-1-1.html", "第二 pear") +
+                                         ThreadLine("thread-3-1-1.html", "第三 APPLE") +
+                                         LastPageLine(1, "2"));
+    const auto click = [](const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    };
+    const auto titles = [] { return control<QListView>("列表框EX1"); };
+    struct Step {
+        const char* status;  // what the status line must hold first
+        std::function<void()> action;
+    };
+    const std::vector<Step> script = {
+        {"获取完成",
+         [&] {
+             QTest::keyClicks(control<QLineEdit>("编辑框EX1"), "apple");
+             click("按钮EX1");
+         }},
+        {"一共搜索到:2条目!",
+         [&] {
+             QListView* list = titles();
+             const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+             QTest::mouseClick(list->viewport(), Qt::RightButton, {}, first);
+         }},
+        {"你正在预览 {第一 apple}", [&] { click("按钮EX1"); }},
+        {"准备就绪", [&] { click("按钮EX2"); }},
+        {"读回成功!", [&] { mainWindow()->close(); }},
+    };
+    std::vector<std::string> steps;
+    std::size_t at = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    std::function<void()> poll = [&] {
+        if (std::chrono::steady_clock::now() > deadline) {
+            mainWindow()->close();
+            return;
+        }
+        if (statusHolds(script[at].status)) {
+            steps.push_back(script[at].status);
+            if (at + 1 == script.size()) {
+                steps.push_back(std::to_string(titles()->model()->rowCount()));
+            }
+            script[at++].action();
+        }
+        if (at < script.size()) {
+            QTimer::singleShot(10, poll);
+        }
+    };
+    QTimer::singleShot(0, poll);
+
+    EXPECT_EQ(RunProgram(forum.host()), 0);
+
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"获取完成", "一共搜索到:2条目!", "你正在预览 {第一 apple}",
+                                        "准备就绪", "读回成功!", "3"}));
+}
+
+// Runs on the GUI thread once the loop runs: once the harvest has ended,
+// types a keyword and Enter in the keyword box, and tells whether the
+// pointer ended on the centre of the title list, at client (256, 176), with
+// the search done.
+bool enterSearches() {
+    auto* keywordBox = control<QLineEdit>("编辑框EX1");
+    mainWindow()->activateWindow();
+    keywordBox->setFocus();
+    if (!QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == keywordBox && statusHolds("获取完成"); },
+            10000)) {
+        return false;
+    }
+    QTest::keyClicks(keywordBox, "apple");
+    ui::FakeServerKey(XK_Return, true);
+    ui::FakeServerKey(XK_Return, false);
+    return QTest::qWaitFor([&] {
+        const ui::ServerPointer pointer = ui::PointerOnServer();
+        return pointer.x == 50 + 256 && pointer.y == 50 + 176 && statusHolds("一共搜索到:2条目!");
+    });
+}
+
+// Enter in the keyword box clicks the search button through the program's
+// own pointer input.
+TEST(ProgramOnX, EnterInTheKeywordBoxSearchesThroughInjectedClicks) {
+    ScriptedForum forum;
+    forum.setPage("/", kHomePage);
+    forum.setPage("/forum-1-1.html", ThreadLine("thread-1-1-1.html", "第一 apple") +
+                                         ThreadLine("thread-2-1-1.html", "第二 APPLE") +
+                                         LastPageLine(1, "2"));
+    bool searched = false;
+    std::function<void()> start = [&] {
+        if (mainWindow() == nullptr || ui::ViewableTopLevelWindows().empty()) {
+            QTimer::singleShot(10, start);
+            return;
+        }
+        searched = enterSearches();
+        mainWindow()->close();
+    };
+    QTimer::singleShot(0, start);
+
+    EXPECT_EQ(RunProgram(forum.host()), 0);
+
+    EXPECT_TRUE(searched);
+}
+
 }  // namespace
 }  // namespace zorvik::testing_support
 
@@ -92,12 +216,6 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    const auto data =
-        std::filesystem::temp_directory_path() / ("zorvik-x11-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     zorvik::ui::GuiRuntime runtime(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::filesystem::remove_all(data);
-    return result;
+    return RUN_ALL_TESTS();
 }

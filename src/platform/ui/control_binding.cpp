@@ -103,6 +103,10 @@ void ControlBinding::syncPending() {
     }
 }
 
+std::uint64_t ControlBinding::shownTitlesGeneration() const {
+    return m_titles.model->shown().generation;
+}
+
 // Under the hub's lock: copies, nothing more.
 ControlBinding::ControlState ControlBinding::copyState(ControlId id) {
     ControlState state;

@@ -11,7 +11,9 @@ class QApplication;
 namespace zorvik::ui {
 
 // The GUI runtime of the process: the application object of the GUI thread,
-// the thread that constructs it. `argc` and `argv` must outlive it.
+// the thread that constructs it. `argc` and `argv` must outlive it. In a
+// Wayland session it asks for X11 (XWayland), which pointer input needs, and
+// says once on standard error when it cannot have it.
 class GuiRuntime final {
 public:
     GuiRuntime(int& argc, char** argv);
@@ -36,8 +38,8 @@ bool LoadMainWindow(MainWindowControls& controls, const MainWindowEvents& events
 void ShowMessageBox(const Text& text);
 
 // Hands `address` to the desktop's opener of addresses, as typed by a user:
-// an address without a scheme is opened as a web address. The outcome is
-// not reported.
+// an address without a scheme is opened as a web address; the empty address
+// opens nothing. The outcome is not reported.
 void OpenUrl(const Text& address);
 
 // Dispatches every event pending for the GUI thread, then returns.

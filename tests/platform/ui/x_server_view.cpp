@@ -1,21 +1,12 @@
 #include "x_server_view.h"
 
-#include <X11/Xlib.h>
-
-#include <memory>
+#include "own_display.h"
 
 namespace zorvik::ui {
-namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const noexcept { XCloseDisplay(display); }
-};
-
-}  // namespace
 
 std::vector<ViewableWindow> ViewableTopLevelWindows() {
     std::vector<ViewableWindow> viewable;
-    const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    const OwnDisplay display = OpenOwnDisplay();
     if (!display) {
         return viewable;
     }
