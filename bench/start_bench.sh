@@ -13,7 +13,8 @@
 #      (bench/harvest_yardstick.py).
 #
 # Start and map are seen from outside by bench/window_probe (an X client);
-# the whole runs are timed by hyperfine.
+# the whole runs are timed by hyperfine. A private session bus stands for
+# the desktop's.
 #
 #   bash bench/start_bench.sh [pairs]   (default 15)
 #   ZORVIK_BENCH_PORT=N picks the forum's port (default 18808).
@@ -35,9 +36,11 @@ probe=$build/bench/window_probe
 
 work=$(mktemp -d)
 xserver=""
+bus=""
 forum=""
 cleanup() {
     [ -n "$forum" ] && kill "$forum" 2>/dev/null && wait "$forum" 2>/dev/null
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null && wait "$bus" 2>/dev/null
     [ -n "$xserver" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
     rm -rf "$work"
 }
@@ -57,6 +60,15 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/
 xserver=$!
 wait_for_line "$work/display" Xvfb
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# A desktop session has a session bus. Without one, every Qt program that
+# shows a text (its accessibility bridge looks for the bus) spends some
+# 20 ms of its start trying to launch one, which a bare window does not.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>/dev/null &
+bus=$!
+wait_for_line "$work/bus" "the session bus"
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 # The last-page number is one above the pages fetched: page L is never read.
 "$build/tools/sample-forum/sample-forum" --port "$port" --boards 1 --pages $((pages + 1)) \
