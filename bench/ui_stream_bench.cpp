@@ -5,13 +5,18 @@
 //
 //   ui_stream_bench          (offscreen unless QT_QPA_PLATFORM says otherwise)
 //
+// It also times every pair's insertion on the worker's side (the lock, the
+// append and the change notices): mean, median and 99th percentile.
+//
 // Two workers: one that appends as fast as it can, and one paced like a
 // harvest (50 pairs a page, a page every millisecond). A third run adds no
 // pairs at all: the timer's own jitter on this machine, for comparison.
 #include <QApplication>
 #include <QListView>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -34,7 +39,30 @@ struct Figures {
     double p99GapMs = 0;
     double medianGapMs = 0;
     std::size_t ticks = 0;
+    double insertMeanUs = 0;
+    double insertMedianUs = 0;
+    double insertP99Us = 0;
 };
+
+// Mean, median and 99th percentile of `durations` (ns), in µs.
+void insertionFigures(std::vector<std::int64_t> durations, Figures& figures) {
+    if (durations.empty()) {
+        return;
+    }
+    std::int64_t total = 0;
+    for (std::int64_t duration : durations) {
+        total += duration;
+    }
+    std::sort(durations.begin(), durations.end());
+    const auto at = [&](double fraction) {
+        return static_cast<double>(durations[static_cast<std::size_t>(
+                   fraction * static_cast<double>(durations.size() - 1))]) /
+               1e3;
+    };
+    figures.insertMeanUs = static_cast<double>(total) / static_cast<double>(durations.size()) / 1e3;
+    figures.insertMedianUs = at(0.5);
+    figures.insertP99Us = at(0.99);
+}
 
 // pairs 0: no worker; the run lasts kIdleRun.
 Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
@@ -46,6 +74,8 @@ Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
 
     bench::GuiGaps gaps;
     std::atomic<qint64> workerDone{-1};
+    std::vector<std::int64_t> insertions;
+    insertions.reserve(static_cast<std::size_t>(pairs));
     gaps.start();
     const qint64 start = gaps.elapsedNs();
     std::thread worker([&] {
@@ -56,7 +86,11 @@ Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
         }
         for (int i = 1; i <= pairs; ++i) {
             const Text number = ToText(i);
-            AddItemPair(controls.列表框EX1, title + number, controls.列表框EX2, link + number);
+            const Text pairTitle = title + number;
+            const Text pairLink = link + number;
+            const auto before = std::chrono::steady_clock::now();
+            AddItemPair(controls.列表框EX1, pairTitle, controls.列表框EX2, pairLink);
+            insertions.push_back((std::chrono::steady_clock::now() - before).count());
             if (i % pagePairs == 0 && pagePause.count() > 0) {
                 std::this_thread::sleep_for(pagePause);
             }
@@ -81,15 +115,18 @@ Figures stream(int pairs, int pagePairs, std::chrono::microseconds pagePause) {
     figures.p99GapMs = gaps.percentileMs(0.99);
     figures.medianGapMs = gaps.percentileMs(0.5);
     figures.ticks = gaps.ticks();
+    insertionFigures(std::move(insertions), figures);
     return figures;
 }
 
 void print(const char* name, const Figures& figures) {
     std::printf(
         "%-28s stream %7.1f ms  caught up %5.1f ms after  ticks %6zu  gap: median %5.2f ms  "
-        "p99 %6.2f ms  worst %6.2f ms\n",
+        "p99 %6.2f ms  worst %6.2f ms  insertion: mean %5.2f µs  median %5.2f µs  p99 %6.2f "
+        "µs\n",
         name, figures.streamMs, figures.caughtUpMs, figures.ticks, figures.medianGapMs,
-        figures.p99GapMs, figures.worstGapMs);
+        figures.p99GapMs, figures.worstGapMs, figures.insertMeanUs, figures.insertMedianUs,
+        figures.insertP99Us);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ if(ZORVIK_WERROR)
   list(APPEND ZORVIK_WARNINGS -Werror)
 endif()
 
+# Where the build puts the program; the modules it loads at run time go
+# beside it.
+set(ZORVIK_PROGRAM_DIR ${PROJECT_BINARY_DIR}/src/app)
+
 # cpp-httplib serves the sample forum and the tests' loopback servers.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
   libcurl4-openssl-dev libpcre2-dev libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth xdg-utils fonts-wqy-microhei
+  xvfb xauth xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "app/worker_thread.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -7,6 +9,8 @@ namespace zorvik {
 
 WorkerThread::WorkerThread(Routine routine, const Launcher& launch)
     : m_thread(launch([this, routine = std::move(routine)] {
+          // Named, so that tools watching the process can tell workers apart.
+          pthread_setname_np(pthread_self(), kWorkerThreadName);
           routine(m_stop);
           m_finished.store(true, std::memory_order_release);
       })) {}

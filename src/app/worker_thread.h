@@ -11,6 +11,9 @@
 
 namespace zorvik {
 
+// The name every worker's thread carries (at most 15 bytes).
+inline constexpr const char* kWorkerThreadName = "zorvik-worker";
+
 // A worker on a thread of its own, with the signal that stops it. The
 // routine gets the signal and is expected to return soon after it is
 // requested.

@@ -1,43 +1,70 @@
 #include "platform/ui/browser_pane.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
+
+#include "platform/ui/browser_engine.h"
 
 namespace zorvik::ui {
 
-BrowserPane::BrowserPane(QWidget* parent) : QWidget(parent) {
+BrowserPane::BrowserPane(QWidget* parent, QStringList modulePlaces)
+    : QWidget(parent), m_modulePlaces(std::move(modulePlaces)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-// The page must go before the profile it was made with.
-BrowserPane::~BrowserPane() {
-    delete m_view;
-    delete m_profile;
-}
+// The view is a child widget and goes with the pane.
+BrowserPane::~BrowserPane() = default;
 
 void BrowserPane::navigate(const QString& address) {
     if (address.isEmpty()) {
         if (m_view != nullptr) {
-            m_view->setUrl(QUrl(QStringLiteral("about:blank")));
+            m_view->load(QUrl(QStringLiteral("about:blank")));
+        } else if (m_unavailable != nullptr) {
+            m_unavailable->hide();
         }
         return;
     }
-    if (m_view == nullptr) {
-        startEngine();
+    if (m_view == nullptr && !startEngine()) {
+        return;
     }
-    m_view->setUrl(QUrl::fromUserInput(address));
+    m_view->load(QUrl::fromUserInput(address));
 }
 
-void BrowserPane::startEngine() {
-    m_profile = new QWebEngineProfile(this);  // no storage name: off the record
-    m_view = new QWebEngineView(this);
-    m_view->setPage(new QWebEnginePage(m_profile, m_view));
-    layout()->addWidget(m_view);
+QUrl BrowserPane::url() const {
+    return m_view != nullptr ? m_view->url() : QUrl();
+}
+
+QString BrowserPane::unavailableText() const {
+    return m_unavailable != nullptr && !m_unavailable->isHidden() ? m_unavailable->text()
+                                                                  : QString();
+}
+
+bool BrowserPane::startEngine() {
+    const LoadedBrowserEngine loaded = LoadBrowserEngine(m_modulePlaces);
+    if (loaded.engine == nullptr) {
+        showUnavailable(loaded.failure);
+        return false;
+    }
+    delete m_unavailable;
+    m_unavailable = nullptr;
+    m_view = loaded.engine->createView(this);
+    layout()->addWidget(m_view->widget());
     update();
+    return true;
+}
+
+void BrowserPane::showUnavailable(const QString& failure) {
+    if (m_unavailable == nullptr) {
+        m_unavailable = new QLabel(this);
+        m_unavailable->setAlignment(Qt::AlignCenter);
+        m_unavailable->setWordWrap(true);
+        m_unavailable->setTextFormat(Qt::PlainText);
+        layout()->addWidget(m_unavailable);
+    }
+    m_unavailable->setText(QStringLiteral("无法预览：浏览器模块未能载入。\n") + failure);
+    m_unavailable->show();
 }
 
 void BrowserPane::paintEvent(QPaintEvent*) {

@@ -50,21 +50,56 @@ ControlBinding::~ControlBinding() {
 
 // Any thread, under the hub's lock: mark, and queue one sync unless one is
 // queued already. The sync clears the queued flag before it reads the marks,
-// so a mark set after that read always queues the next sync.
+// so a mark set after that read always queues the next sync. Items appended
+// to a list whose insertion waits for its turn are left to that turn.
 void ControlBinding::notice(ControlId id) {
     m_pending[indexOf(id)].store(true);
+    const BoundList* bound = boundList(id);
+    if (bound != nullptr && onlyAppendedWhileInsertQueued(*bound)) {
+        return;
+    }
     if (!m_syncQueued.exchange(true)) {
         QMetaObject::invokeMethod(
             this, [this] { syncPending(); }, Qt::QueuedConnection);
     }
 }
 
+// Under the hub's lock (re-entrant: the list's reads do not wait).
+bool ControlBinding::onlyAppendedWhileInsertQueued(const BoundList& bound) const {
+    return bound.insertQueued.load() &&
+           bound.list->shape().generation == bound.shownGeneration.load() &&
+           bound.list->selection() == bound.shownSelection.load();
+}
+
+ControlBinding::BoundList* ControlBinding::boundList(ControlId id) {
+    if (id == ControlId::Titles) {
+        return &m_titles;
+    }
+    if (id == ControlId::Links) {
+        return &m_links;
+    }
+    return nullptr;
+}
+
 void ControlBinding::syncPending() {
     m_syncQueued.store(false);
+    std::vector<ControlId> marked;
     for (ControlId id : kAllControlIds) {
         if (m_pending[indexOf(id)].exchange(false)) {
-            sync(id);
+            marked.push_back(id);
         }
+    }
+    if (marked.empty()) {
+        return;
+    }
+    std::array<ControlState, kControlCount> states;
+    m_controls.hub.read([&] {
+        for (ControlId id : marked) {
+            states[indexOf(id)] = copyState(id);
+        }
+    });
+    for (ControlId id : marked) {
+        show(id, states[indexOf(id)]);
     }
 }
 
@@ -72,71 +107,111 @@ std::uint64_t ControlBinding::shownTitlesGeneration() const {
     return m_titles.model->shown().generation;
 }
 
-void ControlBinding::sync(ControlId id) {
-    syncShownState(id);
-    switch (id) {
-        case ControlId::KeywordBox: {
-            // Only a different text is set, so the user's typing (mirrored
-            // into the state as it happens) keeps its cursor.
-            const Text text = m_controls.编辑框EX1.text();
-            if (QStringToText(m_widgets.keywordBox->text()) != text) {
-                m_widgets.keywordBox->setText(TextToQString(text));
-            }
-            break;
+// Under the hub's lock: copies, nothing more.
+ControlBinding::ControlState ControlBinding::copyState(ControlId id) {
+    ControlState state;
+    const Control& control = m_controls.control(id);
+    state.enabled = !control.disabled();
+    state.visible = control.visible();
+    const auto copyBoards = [&](const ComboboxEx& boards, const ShownTextComboBox& box) {
+        for (int index = box.count() + 1; index <= boards.count(); ++index) {
+            state.newItems.push_back(boards.itemText(index));
         }
+        state.shownText = boards.shownText();
+        state.selection = boards.selection();
+    };
+    switch (id) {
+        case ControlId::KeywordBox:
+            state.text = m_controls.编辑框EX1.text();
+            break;
         case ControlId::BoardNames:
-            syncBoards(*m_widgets.boardNames, m_controls.组合框EX1);
+            copyBoards(m_controls.组合框EX1, *m_widgets.boardNames);
             break;
         case ControlId::BoardIds:
-            syncBoards(*m_widgets.boardIds, m_controls.组合框EX3);
+            copyBoards(m_controls.组合框EX3, *m_widgets.boardIds);
             break;
         case ControlId::SearchButton:
-            m_widgets.searchButton->setText(TextToQString(m_controls.按钮EX1.caption()));
+            state.text = m_controls.按钮EX1.caption();
             break;
         case ControlId::ReadBackButton:
-            m_widgets.readBackButton->setText(TextToQString(m_controls.按钮EX2.caption()));
+            state.text = m_controls.按钮EX2.caption();
             break;
         case ControlId::Titles:
-            syncList(m_titles);
-            break;
         case ControlId::Links:
-            syncList(m_links);
+            state.shape = boundList(id)->list->shape();
+            state.selection = boundList(id)->list->selection();
             break;
         case ControlId::Browser:
-            syncNavigation();
+            state.navigation = m_controls.超文本浏览框1.lastNavigation();
             break;
         case ControlId::Status:
-            m_widgets.status->setText(ShownText(m_controls.标签EX1.text()));
+            state.text = m_controls.标签EX1.text();
             break;
         case ControlId::Frame:
-            m_widgets.frame->setTitle(TextToQString(m_controls.窗口EX1.title()));
+            state.text = m_controls.窗口EX1.title();
+            break;
+    }
+    return state;
+}
+
+void ControlBinding::show(ControlId id, const ControlState& state) {
+    showShownState(id, state);
+    switch (id) {
+        case ControlId::KeywordBox:
+            // Only a different text is set, so the user's typing (mirrored
+            // into the state as it happens) keeps its cursor.
+            if (QStringToText(m_widgets.keywordBox->text()) != state.text) {
+                m_widgets.keywordBox->setText(TextToQString(state.text));
+            }
+            break;
+        case ControlId::BoardNames:
+            showBoards(*m_widgets.boardNames, state);
+            break;
+        case ControlId::BoardIds:
+            showBoards(*m_widgets.boardIds, state);
+            break;
+        case ControlId::SearchButton:
+            m_widgets.searchButton->setText(TextToQString(state.text));
+            break;
+        case ControlId::ReadBackButton:
+            m_widgets.readBackButton->setText(TextToQString(state.text));
+            break;
+        case ControlId::Titles:
+        case ControlId::Links:
+            showList(*boundList(id), state);
+            break;
+        case ControlId::Browser:
+            showNavigation(state.navigation);
+            break;
+        case ControlId::Status:
+            m_widgets.status->setText(ShownText(state.text));
+            break;
+        case ControlId::Frame:
+            m_widgets.frame->setTitle(TextToQString(state.text));
             break;
     }
 }
 
-void ControlBinding::syncShownState(ControlId id) {
-    const Control& control = m_controls.control(id);
+void ControlBinding::showShownState(ControlId id, const ControlState& state) {
     QWidget* widget = m_widgets.widgetOf(id);
-    const bool enabled = !control.disabled();
-    if (widget->isEnabled() != enabled) {
-        widget->setEnabled(enabled);
+    if (widget->isEnabled() != state.enabled) {
+        widget->setEnabled(state.enabled);
     }
-    const bool visible = control.visible();
-    if (widget->isHidden() == visible) {
-        widget->setVisible(visible);
+    if (widget->isHidden() == state.visible) {
+        widget->setVisible(state.visible);
     }
 }
 
-void ControlBinding::syncList(BoundList& bound) {
+void ControlBinding::showList(BoundList& bound, const ControlState& state) {
     const ListShape shown = bound.model->shown();
-    const ListShape shape = bound.list->shape();
-    if (shape.generation != shown.generation) {
-        bound.model->catchUp();  // a clear shows at once
-    } else if (shape.count > shown.count && !postponeInsert(bound)) {
-        bound.model->catchUp();
+    if (state.shape.generation != shown.generation) {
+        bound.model->catchUp(state.shape);  // a clear shows at once
+    } else if (state.shape.count > shown.count && !postponeInsert(bound)) {
+        bound.model->catchUp(state.shape);
         bound.sinceInsert.start();
     }
-    const int selection = bound.list->selection();
+    bound.shownGeneration.store(bound.model->shown().generation);
+    const int selection = state.selection;
     QItemSelectionModel& selected = *bound.view->selectionModel();
     if (selection >= 1 && selection <= bound.model->rowCount()) {
         const QModelIndex item = bound.model->index(selection - 1);
@@ -146,6 +221,7 @@ void ControlBinding::syncList(BoundList& bound) {
     } else if (selected.hasSelection()) {
         selected.clearSelection();
     }
+    bound.shownSelection.store(selection);
 }
 
 // True when rows were inserted too recently: a sync of the list is then
@@ -155,10 +231,9 @@ bool ControlBinding::postponeInsert(BoundList& bound) {
     if (!bound.sinceInsert.isValid() || elapsed >= kRowInsertInterval) {
         return false;
     }
-    if (!bound.insertQueued) {
-        bound.insertQueued = true;
+    if (!bound.insertQueued.exchange(true)) {
         QTimer::singleShot(kRowInsertInterval - elapsed, this, [this, &bound] {
-            bound.insertQueued = false;
+            m_controls.hub.read([&] { bound.insertQueued.store(false); });
             m_pending[indexOf(bound.id)].store(true);
             syncPending();
         });
@@ -168,22 +243,20 @@ bool ControlBinding::postponeInsert(BoundList& bound) {
 
 // Drop-downs only ever gain items. The face shows the shown text; the drop
 // list marks the selection.
-void ControlBinding::syncBoards(ShownTextComboBox& box, const ComboboxEx& boards) {
-    const int count = boards.count();
-    while (box.count() < count) {
-        box.addItem(TextToQString(boards.itemText(box.count() + 1)));
+void ControlBinding::showBoards(ShownTextComboBox& box, const ControlState& state) {
+    for (const Text& item : state.newItems) {
+        box.addItem(TextToQString(item));
     }
-    const int selection = boards.selection();
+    const int selection = state.selection;
     const int current = selection >= 1 && selection <= box.count() ? selection - 1 : -1;
     if (box.currentIndex() != current) {
         box.setCurrentIndex(current);
     }
-    box.setShownText(TextToQString(boards.shownText()));
+    box.setShownText(TextToQString(state.shownText));
 }
 
 // Every navigation counts, also one to the address already shown.
-void ControlBinding::syncNavigation() {
-    const Navigation navigation = m_controls.超文本浏览框1.lastNavigation();
+void ControlBinding::showNavigation(const Navigation& navigation) {
     if (navigation.sequence != m_shownNavigation) {
         m_shownNavigation = navigation.sequence;
         m_widgets.browser->navigate(TextToQString(navigation.address));

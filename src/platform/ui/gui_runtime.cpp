@@ -1,7 +1,5 @@
 #include "platform/ui/gui_runtime.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -15,19 +13,6 @@
 
 namespace zorvik::ui {
 namespace {
-
-// The embedded browser's engine refuses to start its sandbox as root; it
-// may run without it there, and only there.
-void allowBrowserEngineAsRoot() {
-    if (geteuid() != 0) {
-        return;
-    }
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--no-sandbox")) {
-        flags += flags.isEmpty() ? "--no-sandbox" : " --no-sandbox";
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    }
-}
 
 bool inWaylandSession() {
     return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
@@ -55,9 +40,7 @@ void reportMissingX11() {
 }  // namespace
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) {
-    allowBrowserEngineAsRoot();
     askForX11InWaylandSession();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // for the browser engine
     m_application = std::make_unique<QApplication>(argc, argv);
     // The main window's load ends its own event loop; closing the last
     // window must not end loops of the program's own.

@@ -18,8 +18,7 @@ QVariant ListboxModel::data(const QModelIndex& index, int role) const {
     return TextToQString(m_list.itemText(index.row() + 1, m_generation));
 }
 
-void ListboxModel::catchUp() {
-    const ListShape shape = m_list.shape();
+void ListboxModel::catchUp(const ListShape& shape) {
     if (shape.generation != m_generation) {
         beginResetModel();
         m_generation = shape.generation;

@@ -9,8 +9,9 @@ namespace zorvik::ui {
 
 // The rows a list view shows of a ListboxEx. It holds no texts: data() reads
 // the item from the control when the view draws it and converts it then.
-// catchUp() brings the rows in step with the control: rows are inserted for
-// items appended since, and a clear (a new generation) resets the view.
+// catchUp() brings the rows in step with a shape of the control, read by
+// the caller: rows are inserted for items appended since, and a clear (a
+// new generation) resets the view.
 class ListboxModel final : public QAbstractListModel {
 public:
     ListboxModel(const ListboxEx& list, QObject* parent);
@@ -19,7 +20,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     // GUI thread.
-    void catchUp();
+    void catchUp(const ListShape& shape);
     // The list as the rows show it now.
     ListShape shown() const { return ListShape{m_shownCount, m_generation}; }
 

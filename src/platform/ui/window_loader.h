@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QUiLoader>
+#include <QWidget>
 #include <memory>
 
 namespace zorvik::ui {
 
-// Builds the widgets of a window description, making our own classes where
-// the description names them: the skinned frame, the embedded browser, the
-// drop-downs with a shown text and the program-selected lists.
-class WindowLoader final : public QUiLoader {
-public:
-    using QUiLoader::QUiLoader;
-
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override;
-};
-
-// The main window `窗口` and its controls as the stored description gives
-// them, hidden; null when the description cannot be read.
+// The main window `窗口` and its controls as the stored description
+// (resources/main_window.ui, compiled into the program) gives them, hidden.
+// The description names our own classes where it needs them: the skinned
+// frame, the embedded browser, the drop-downs with a shown text and the
+// program-selected lists.
 std::unique_ptr<QWidget> LoadWindowDescription();
 
 }  // namespace zorvik::ui

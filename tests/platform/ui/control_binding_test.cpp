@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -10,13 +11,15 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QWebEngineView>
 #include <QWheelEvent>
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/number_text.h"
+#include "platform/ui/browser_module.h"
 #include "platform/ui/browser_pane.h"
 #include "platform/ui/qt_text.h"
 #include "support/text_printer.h"
@@ -117,6 +120,46 @@ TEST(ControlBinding, AClearResetsTheViewAndDropsTheSelection) {
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(shown(*titles, 0), QStringLiteral("new"));
     EXPECT_TRUE(selectedRows(*titles).empty());
+}
+
+// Rows are inserted at most every kRowInsertInterval, and appends that come
+// while an insertion waits queue nothing of their own: none may be lost, and
+// a clear among them still resets the view.
+TEST(ControlBinding, PairsStreamedInPagesAllShowAcrossAClear) {
+    LoadedWindow loaded;
+    loaded.window->show();
+    MainWindowControls& controls = loaded.controls;
+    auto* titles = loaded.child<QListView>("列表框EX1");
+    auto* links = loaded.child<QListView>("列表框EX2");
+    QAbstractItemModelTester checked(titles->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy resets(titles->model(), &QAbstractItemModel::modelReset);
+
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int page = 1; page <= 20; ++page) {
+            for (int i = 1; i <= 50; ++i) {
+                const Text number = ToText(page * 100 + i);
+                AddItemPair(controls.列表框EX1, "标题 "_t + number, controls.列表框EX2, number);
+            }
+            if (page == 10) {
+                ClearBoth(controls.列表框EX1, controls.列表框EX2);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(page % 3));
+        }
+        done = true;
+    });
+    while (!done) {
+        QApplication::processEvents();
+    }
+    worker.join();
+
+    ASSERT_TRUE(EventuallyTrue([&] { return titles->model()->rowCount() == 500; }));
+    ASSERT_TRUE(EventuallyTrue([&] { return links->model()->rowCount() == 500; }));
+    EXPECT_GE(resets.count(), 1);
+    EXPECT_EQ(shown(*titles, 0), QString::fromUtf8("标题 1101"));
+    EXPECT_EQ(shown(*titles, 499), QString::fromUtf8("标题 2050"));
+    EXPECT_EQ(shown(*links, 499), QStringLiteral("2050"));
 }
 
 TEST(ControlBinding, AHundredThousandItemsNeedNoWidgetPerRow) {
@@ -364,15 +407,50 @@ TEST(ControlBinding, TheBrowserEngineStartsOnlyForARealAddress) {
     loaded.controls.超文本浏览框1.navigate(Text());
     loaded.controls.超文本浏览框1.setVisible(true);
     ASSERT_TRUE(EventuallyTrue([&] { return !browser->isHidden(); }));
-    EXPECT_EQ(browser->view(), nullptr);
+    EXPECT_FALSE(browser->engineStarted());
 
     loaded.controls.超文本浏览框1.navigate("127.0.0.1:9/thread-1-1-1.html"_t);
-    ASSERT_TRUE(EventuallyTrue([&] { return browser->view() != nullptr; }));
-    EXPECT_EQ(browser->view()->url(), QUrl(QStringLiteral("http://127.0.0.1:9/thread-1-1-1.html")));
+    ASSERT_TRUE(EventuallyTrue([&] { return browser->engineStarted(); }));
+    EXPECT_EQ(browser->url(), QUrl(QStringLiteral("http://127.0.0.1:9/thread-1-1-1.html")));
 
     loaded.controls.超文本浏览框1.navigate(Text());
-    ASSERT_TRUE(EventuallyTrue(
-        [&] { return browser->view()->url() == QUrl(QStringLiteral("about:blank")); }));
+    ASSERT_TRUE(
+        EventuallyTrue([&] { return browser->url() == QUrl(QStringLiteral("about:blank")); }));
+}
+
+TEST(ControlBinding, TheBrowserModuleIsLookedForBesideTheProgramThenWhereTheBuildPutsIt) {
+    const QStringList places = BrowserModulePlaces();
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_EQ(places.front(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/zorvik-browser.so"));
+
+    const LoadedBrowserEngine first = LoadBrowserEngine(places);
+    ASSERT_NE(first.engine, nullptr) << first.failure.toStdString();
+    EXPECT_EQ(LoadBrowserEngine(places).engine, first.engine) << "loaded once for the run";
+}
+
+TEST(ControlBinding, ABrowserModuleThatCannotBeLoadedIsNamedInPlaceOfThePage) {
+    const QString missing = QStringLiteral("/nonexistent/zorvik-browser.so");
+    const QString notAModule = QCoreApplication::applicationFilePath();  // not a plugin
+    struct Case {
+        QStringList places;
+        QString named;
+    };
+    for (const Case& c : {Case{{missing}, missing}, Case{{notAModule}, notAModule}}) {
+        BrowserPane pane(nullptr, c.places);
+        pane.resize(464, 224);
+        pane.show();
+        pane.navigate(QStringLiteral("127.0.0.1:9/thread-1-1-1.html"));
+        EXPECT_FALSE(pane.engineStarted());
+        EXPECT_TRUE(pane.unavailableText().contains(c.named))
+            << pane.unavailableText().toStdString();
+
+        // A blank page needs no engine; the next page tries again.
+        pane.navigate(QString());
+        EXPECT_TRUE(pane.unavailableText().isEmpty());
+        pane.navigate(QStringLiteral("127.0.0.1:9/thread-1-1-2.html"));
+        EXPECT_FALSE(pane.unavailableText().isEmpty());
+    }
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(WindowDescription, TheFirstStatesReachTheControls) {
     EXPECT_EQ(child<QLabel>(widget, "标签EX1")->text(),
               QString::fromUtf8("准备就绪\n有什么建议或意见回贴给我哦!!!"));
     EXPECT_EQ(child<SkinFrame>(widget, "窗口EX1")->geometry(), QRect(0, 0, 512, 334));
-    EXPECT_EQ(child<BrowserPane>(widget, "超文本浏览框1")->view(), nullptr);
+    EXPECT_FALSE(child<BrowserPane>(widget, "超文本浏览框1")->engineStarted());
 }
 
 }  // namespace

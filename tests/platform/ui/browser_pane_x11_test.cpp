@@ -1,0 +1,57 @@
+// The preview in a real window: the browser's engine is not in the process
+// until the first preview, which loads it from its module and really fetches
+// the page from a loopback server.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <string>
+
+#include "platform/ui/browser_pane.h"
+#include "support/loopback_http_server.h"
+#include "ui_test_support.h"
+#include "x_server_view.h"
+
+namespace zorvik::ui {
+namespace {
+
+bool engineMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+bool requested(const test::LoopbackHttpServer& server, const std::string& requestLine) {
+    for (const test::ReceivedRequest& request : server.requests()) {
+        if (request.requestLine == requestLine) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(BrowserPaneOnX, TheFirstPreviewLoadsTheEngineFromItsModuleAndFetchesThePage) {
+    test::LoopbackHttpServer server([](const test::ReceivedRequest&) {
+        return test::HttpResponse(200, {"Content-Type: text/html; charset=utf-8"},
+                                  "<html><body><h1>预览</h1></body></html>");
+    });
+    LoadedWindow loaded;
+    loaded.window->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return ViewableTopLevelWindows().size() == 1; }));
+    EXPECT_FALSE(engineMapped()) << "the engine is loaded before the first preview";
+
+    auto* browser = loaded.child<BrowserPane>("超文本浏览框1");
+    const std::string address = server.authority() + "/thread-7-1-1.html";
+    loaded.controls.超文本浏览框1.navigate(Text::fromBytes(address));
+    loaded.controls.超文本浏览框1.setVisible(true);
+
+    ASSERT_TRUE(EventuallyTrue([&] { return browser->engineStarted(); }))
+        << browser->unavailableText().toStdString();
+    EXPECT_TRUE(engineMapped());
+    EXPECT_TRUE(EventuallyTrue([&] { return requested(server, "GET /thread-7-1-1.html HTTP/1.1"); },
+                               std::chrono::seconds(60)));
+    EXPECT_EQ(browser->url(), QUrl(QString::fromStdString("http://" + address)));
+    EXPECT_TRUE(browser->unavailableText().isEmpty());
+}
+
+}  // namespace
+}  // namespace zorvik::ui
