@@ -5,7 +5,9 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "app/main_window_docking.h"
 #include "app/main_window_services.h"
+#include "docking/docking.h"
 #include "platform/cookie_store/cookie_store_location.h"
 #include "platform/cookie_store/sqlite_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
@@ -54,9 +56,14 @@ int CallStartupRoutine() {
 }
 
 int LoadMainWindow(AppContext& app) {
+    std::unique_ptr<MainWindowDocking> dockedWindow;
+    std::unique_ptr<docking::Docking> windowDocking;
     std::unique_ptr<MainWindowServices> services;
     ui::MainWindowEvents events;
-    events.created = [&app, &services](ui::MainWindow& window) {
+    events.created = [&app, &services, &dockedWindow, &windowDocking](ui::MainWindow& window) {
+        dockedWindow = std::make_unique<MainWindowDocking>(window);
+        windowDocking = std::make_unique<docking::Docking>(*dockedWindow);
+        docking::SetUpDocking(*windowDocking);
         services = std::make_unique<MainWindowServices>(window);
         app.window = services.get();
         OnMainWindowCreated(app);
