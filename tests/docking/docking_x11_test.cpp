@@ -31,8 +31,10 @@ using namespace std::chrono_literals;
 
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
 constexpr bool kUnderWindowManager = true;
+#define DOCKING_ON_X DockingUnderWindowManager
 #else
 constexpr bool kUnderWindowManager = false;
+#define DOCKING_ON_X DockingOnBareX
 #endif
 
 // The test servers' screen is 1280 x 1024; the window 512 x 334.
@@ -53,7 +55,7 @@ bool Eventually(Condition condition, std::chrono::milliseconds timeout = 20s) {
 
 // The main window as the program's created event sets it up, shown; a
 // procedure in front of the docking records where every move put it.
-class DockingOnX : public testing::Test {
+class DOCKING_ON_X : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(input.valid()) << "no XTest on DISPLAY";
@@ -153,7 +155,7 @@ struct Snap {
     int dockEdge;
 };
 
-TEST_F(DockingOnX, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
+TEST_F(DOCKING_ON_X, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
     const Snap snaps[] = {
         {"left", {-30, 50}, {0, 50}, kLeftEdge},
         {"top", {300, -10}, {300, 0}, kTopEdge},
@@ -168,7 +170,7 @@ TEST_F(DockingOnX, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
     }
 }
 
-TEST_F(DockingOnX, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip) {
+TEST_F(DOCKING_ON_X, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip) {
     EXPECT_EQ(docking->state.DockTimerId, 0) << "an undocked window runs no timer";
     dockLeftAt(300);
 
@@ -189,7 +191,7 @@ TEST_F(DockingOnX, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip) {
     }
 }
 
-TEST_F(DockingOnX, APointerComingOverTheWindowTurnsASlideAwayBack) {
+TEST_F(DOCKING_ON_X, APointerComingOverTheWindowTurnsASlideAwayBack) {
     dockLeftAt(300);
     // Inside the slide's event processing: once the window is well on its
     // way, the pointer comes to a column that every step leaves it over.
@@ -211,14 +213,14 @@ TEST_F(DockingOnX, APointerComingOverTheWindowTurnsASlideAwayBack) {
     EXPECT_EQ(docking->state.SlideState, kNoSlide);
 }
 
-TEST_F(DockingOnX, ADragPastTheBottomIsClampedToTheScreen) {
+TEST_F(DOCKING_ON_X, ADragPastTheBottomIsClampedToTheScreen) {
     dragCaptionTowards(300, kScreenHeight);  // the pointer stops at the last row
     EXPECT_TRUE(serverShowsAt(300, kScreenHeight - kHeight));
     EXPECT_EQ(docking->state.DockEdge, kNotDocked);
     EXPECT_EQ(docking->state.DockTimerId, 0);
 }
 
-TEST_F(DockingOnX, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
+TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
     dockLeftAt(300);
     slideAwayLeft(300);
 
@@ -237,7 +239,7 @@ TEST_F(DockingOnX, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
     EXPECT_EQ(docking->state.IsHidden, 1);
 }
 
-TEST_F(DockingOnX, IsTopmostAfterEachSlide) {
+TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
     dockLeftAt(300);
     // A window shown later covers the main window.
     QWidget other;
@@ -265,7 +267,7 @@ TEST_F(DockingOnX, IsTopmostAfterEachSlide) {
     }
 }
 
-TEST_F(DockingOnX, TheKeywordBoxTakesTypingAfterTheSlides) {
+TEST_F(DOCKING_ON_X, TheKeywordBoxTakesTypingAfterTheSlides) {
     dockLeftAt(300);
     slideAwayLeft(300);
     slideBackLeft(300);
