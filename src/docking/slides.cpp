@@ -3,15 +3,21 @@
 namespace zorvik::docking {
 namespace {
 
-// The start of one slide step: events are dispatched (ticks among them, so a
-// reversal or a drag can happen here), then the slide goes on only if it is
-// still the running slide and the window still docked.
-bool NextStepGoesOn(Docking& docking, int ownSlideState) {
-    docking.window.processEvents();
+// One slide step: events are dispatched first (ticks among them, so a
+// reversal or a drag can happen here); the slide goes on only if it is still
+// the running slide and the window still docked. Then, after the pause, the
+// slide's own position advances and the window moves there. False when the
+// slide must stop, with no further move.
+bool OneSlideStep(Docking& docking, int ownSlideState, int& position, int advance,
+                  void (DockingWindow::*move)(int)) {
+    DockingWindow& window = docking.window;
+    window.processEvents();
     if (docking.state.SlideState != ownSlideState || docking.state.DockEdge == kNotDocked) {
         return false;
     }
-    docking.window.sleepMs(kStepPauseMs);
+    window.sleepMs(kStepPauseMs);
+    position += advance;
+    (window.*move)(position);
     return true;
 }
 
@@ -34,11 +40,10 @@ void SlideAway(Docking& docking) {
         case kLeftEdge: {
             int x = window.left();
             while (x > kSlideMargin - window.width()) {
-                if (!NextStepGoesOn(docking, kSlidingAway)) {
+                if (!OneSlideStep(docking, kSlidingAway, x, -state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
                     return;
                 }
-                x -= state.SlideStep;
-                window.moveLeft(x);
             }
             window.moveLeft(state.VisibleStrip - window.width());
             break;
@@ -47,11 +52,10 @@ void SlideAway(Docking& docking) {
             int x = window.left();
             const int screenWidth = window.screenSize().width;
             while (x < screenWidth - kSlideMargin) {
-                if (!NextStepGoesOn(docking, kSlidingAway)) {
+                if (!OneSlideStep(docking, kSlidingAway, x, state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
                     return;
                 }
-                x += state.SlideStep;
-                window.moveLeft(x);
             }
             window.moveLeft(screenWidth - state.VisibleStrip);
             break;
@@ -59,11 +63,10 @@ void SlideAway(Docking& docking) {
         case kTopEdge: {
             int y = window.top();
             while (y > kSlideMargin - window.height()) {
-                if (!NextStepGoesOn(docking, kSlidingAway)) {
+                if (!OneSlideStep(docking, kSlidingAway, y, -state.SlideStep,
+                                  &DockingWindow::moveTop)) {
                     return;
                 }
-                y -= state.SlideStep;
-                window.moveTop(y);
             }
             window.moveTop(state.VisibleStrip - window.height());
             break;
@@ -89,11 +92,10 @@ void SlideBack(Docking& docking) {
         case kTopEdge: {
             int y = window.top();
             while (y < -kSlideMargin) {
-                if (!NextStepGoesOn(docking, kSlidingBack)) {
+                if (!OneSlideStep(docking, kSlidingBack, y, state.SlideStep,
+                                  &DockingWindow::moveTop)) {
                     return;
                 }
-                y += state.SlideStep;
-                window.moveTop(y);
             }
             window.moveTop(0);
             break;
@@ -101,11 +103,10 @@ void SlideBack(Docking& docking) {
         case kLeftEdge: {
             int x = window.left();
             while (x < -kSlideMargin) {
-                if (!NextStepGoesOn(docking, kSlidingBack)) {
+                if (!OneSlideStep(docking, kSlidingBack, x, state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
                     return;
                 }
-                x += state.SlideStep;
-                window.moveLeft(x);
             }
             window.moveLeft(0);
             break;
@@ -114,11 +115,10 @@ void SlideBack(Docking& docking) {
             int x = window.left();
             const int screenWidth = window.screenSize().width;
             while (x > screenWidth - window.width() + kSlideMargin) {
-                if (!NextStepGoesOn(docking, kSlidingBack)) {
+                if (!OneSlideStep(docking, kSlidingBack, x, -state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
                     return;
                 }
-                x -= state.SlideStep;
-                window.moveLeft(x);
             }
             window.moveLeft(screenWidth - window.width());
             break;
