@@ -72,8 +72,11 @@ void Remap(xcb_connection_t* connection, xcb_window_t window, bool overrideRedir
 WindowManagerBypass::WindowManagerBypass(QWidget& window)
     : m_window(window), m_onX11(QGuiApplication::platformName() == QStringLiteral("xcb")) {}
 
+// Not while a button pressed on the window is held: mapping the window anew
+// would end the pointer grab of the drag under way.
 void WindowManagerBypass::beforeMove(const QRect& target) {
-    if (m_onX11 && !m_bypassing && m_window.isVisible() && !OnDesktop(target)) {
+    if (m_onX11 && !m_bypassing && m_window.isVisible() && !OnDesktop(target) &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
         setBypass(true);
     }
 }

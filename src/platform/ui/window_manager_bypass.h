@@ -18,10 +18,11 @@ class WindowManagerBypass final : public QObject {
 public:
     explicit WindowManagerBypass(QWidget& window);
 
-    // Before the window moves to `target` (screen pixels).
+    // Before the window moves to `target` (screen pixels). After every move.
+    // Neither step is taken while a mouse button pressed on the window is
+    // held, so that a drag keeps its pointer; the return then waits for the
+    // release.
     void beforeMove(const QRect& target);
-    // After every move. The return waits while a mouse button is held, so
-    // that a drag keeps its pointer.
     void afterMove();
 
     bool bypassing() const { return m_bypassing; }
