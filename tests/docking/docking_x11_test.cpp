@@ -3,6 +3,7 @@
 // starts, and on a server of its own where GNOME's mutter manages the
 // windows, as on a user's desktop.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,10 +12,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/main_window_docking.h"
+#include "app/program.h"
 #include "docking/docking.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
@@ -32,9 +35,11 @@ using namespace std::chrono_literals;
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
 constexpr bool kUnderWindowManager = true;
 #define DOCKING_ON_X DockingUnderWindowManager
+#define PROGRAM_ON_X ProgramUnderWindowManager
 #else
 constexpr bool kUnderWindowManager = false;
 #define DOCKING_ON_X DockingOnBareX
+#define PROGRAM_ON_X ProgramOnBareX
 #endif
 
 // The test servers' screen is 1280 x 1024; the window 512 x 334.
@@ -51,6 +56,21 @@ constexpr QPoint kFarOff(1000, 950);
 template <class Condition>
 bool Eventually(Condition condition, std::chrono::milliseconds timeout = 20s) {
     return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
+}
+
+// Presses the left button at `start`, drags in steps to `end`, releases.
+void DragWithPointer(XTestInput& input, QPoint start, QPoint end) {
+    input.moveTo(start.x(), start.y());
+    QTest::qWait(50);
+    input.pressLeft();
+    QTest::qWait(50);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = start + (end - start) * step / 4;
+        input.moveTo(at.x(), at.y());
+        QTest::qWait(40);
+    }
+    input.releaseLeft();
+    QTest::qWait(50);
 }
 
 // The main window as the program's created event sets it up, shown; a
@@ -107,18 +127,8 @@ protected:
     // Drags the caption in steps as far as would put the window at (left,
     // top) if nothing held it back; the pointer stays on the caption.
     void dragCaptionTowards(int left, int top) {
-        const QPoint start = QPoint(window->left(), window->top()) + kCaptionGrip;
-        const QPoint end = QPoint(left, top) + kCaptionGrip;
-        pointerTo(start);
-        QTest::qWait(50);
-        input.pressLeft();
-        QTest::qWait(50);
-        for (int step = 1; step <= 4; ++step) {
-            pointerTo(start + (end - start) * step / 4);
-            QTest::qWait(40);
-        }
-        input.releaseLeft();
-        QTest::qWait(50);
+        DragWithPointer(input, QPoint(window->left(), window->top()) + kCaptionGrip,
+                        QPoint(left, top) + kCaptionGrip);
     }
 
     void dockLeftAt(int top) {
@@ -284,6 +294,46 @@ TEST_F(DOCKING_ON_X, TheKeywordBoxTakesTypingAfterTheSlides) {
         << keywordBox->text().toStdString();
 }
 
+QWidget* ShownProgramWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("窗口") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The whole program, against a forum that does not answer: its created
+// event sets the docking up, so a caption drag to the left edge docks it.
+TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
+    XTestInput input;
+    ASSERT_TRUE(input.valid());
+    std::optional<ui::ViewableWindow> afterDrag;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = nullptr;
+        const bool shown = Eventually([&] {
+            window = ShownProgramWindow();
+            return window != nullptr && ui::ViewableWindowOf(window->winId()).has_value();
+        });
+        if (window == nullptr) {
+            return;
+        }
+        if (shown) {
+            const unsigned long id = window->winId();
+            DragWithPointer(input, window->pos() + kCaptionGrip, QPoint(-30, 200) + kCaptionGrip);
+            Eventually([&] {
+                afterDrag = ui::ViewableWindowOf(id);
+                return afterDrag && afterDrag->x == 0;
+            });
+        }
+        window->close();
+    });
+    EXPECT_EQ(RunProgram(Text::fromUtf8("127.0.0.1:9")), 0);
+    ASSERT_TRUE(afterDrag.has_value());
+    EXPECT_EQ(afterDrag->x, 0);
+    EXPECT_EQ(afterDrag->y, 200);
+}
+
 }  // namespace
 }  // namespace zorvik::docking
 
@@ -302,6 +352,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
-    zorvik::ui::GuiRuntime runtime(argc, argv);
-    return RUN_ALL_TESTS();
+    // The program's cookie store goes to a folder of the run's own.
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("zorvik-docking-tests-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    int result = 0;
+    {
+        zorvik::ui::GuiRuntime runtime(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    std::filesystem::remove_all(data);
+    return result;
 }
