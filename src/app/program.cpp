@@ -7,6 +7,9 @@
 #include "app/forum_address.h"
 #include "app/main_window_docking.h"
 #include "app/main_window_services.h"
+#include "app/read_back.h"
+#include "app/search_button.h"
+#include "app/title_list.h"
 #include "docking/docking.h"
 #include "platform/cookie_store/cookie_store_location.h"
 #include "platform/cookie_store/sqlite_cookie_store.h"
@@ -44,8 +47,7 @@ int RunProgram(const Text& forumHost) {
 }
 
 void InitBackupArrays(ProgramGlobals& globals) {
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 void StartupRoutine() {}
@@ -69,6 +71,13 @@ int LoadMainWindow(AppContext& app) {
         OnMainWindowCreated(app);
     };
     events.boardPicked = [&app] { OnBoardPicked(app); };
+    events.searchClicked = [&app] { OnSearchButtonClicked(app); };
+    events.readBackClicked = [&app] { OnReadBackClicked(app); };
+    events.titlePressed = [&app](int index) { OnTitleSelected(app, index); };
+    events.titleRightClicked = [&app](int index) { OnTitleRightClicked(app, index); };
+    events.titleDoubleClicked = [&app](int x, int y, int buttons) {
+        OnTitleDoubleClicked(app, x, y, buttons);
+    };
     ui::LoadMainWindow(app.controls, events);
     app.window = nullptr;
     return 0;
@@ -77,8 +86,7 @@ int LoadMainWindow(AppContext& app) {
 void FreeGlobals(ProgramGlobals& globals) {
     globals.CurrentBoardId.set({});
     globals.LastPageText.set({});
-    globals.BackupTitles.clear();
-    globals.BackupLinks.clear();
+    globals.Backup.clear();
 }
 
 }  // namespace zorvik

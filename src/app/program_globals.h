@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/backup_arrays.h"
+#include "app/filtered_total.h"
 #include "app/shared_text.h"
 #include "app/worker_thread.h"
-#include "core/text_array.h"
 
 namespace zorvik {
 
@@ -14,10 +15,11 @@ struct ProgramGlobals {
     ThreadHandle HarvestThreadHandle;
     // What follows the last-page marker on the page just processed.
     SharedText LastPageText;
-    TextArray BackupTitles;
-    TextArray BackupLinks;
+    // `BackupTitles` and `BackupLinks`, kept in step.
+    BackupArrays Backup;
+    // 1 while a thread is previewed (user-interface thread only).
     int PreviewShown = 0;
-    int FilteredTotal = 0;
+    FilteredTotalState FilteredTotal;
 };
 
 }  // namespace zorvik

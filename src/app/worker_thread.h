@@ -17,8 +17,12 @@ namespace zorvik {
 class WorkerThread final {
 public:
     using Routine = std::function<void(const StopSignal&)>;
+    // Starts a thread on its argument; may throw std::system_error, as
+    // std::thread does when the system has no thread to give.
+    using Launcher = std::function<std::thread(std::function<void()>)>;
 
-    explicit WorkerThread(Routine routine);
+    // Throws what `launch` throws; nothing has started then.
+    WorkerThread(Routine routine, const Launcher& launch);
     ~WorkerThread();  // joins
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
@@ -40,16 +44,31 @@ using ThreadHandle = std::shared_ptr<WorkerThread>;
 // joined whenever a new one starts; the rest when the program ends.
 class WorkerThreads final {
 public:
+    WorkerThreads();
+    // `launch` stands in for std::thread's constructor.
+    explicit WorkerThreads(WorkerThread::Launcher launch);
+    WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+    // Starts `routine` on a new thread and returns at once. An empty handle,
+    // and nothing started, when the system gives no thread or when the end
+    // of all workers has begun (a worker that starts another while the
+    // program ends).
     ThreadHandle start(WorkerThread::Routine routine);
-    // Requests every worker's stop through `stop` (which must also drop its
-    // writes), then waits for all of them.
+    // Refuses new workers from now on, requests every worker's stop through
+    // `stop` (which must also drop its writes), then waits for all of them.
     void stopAndJoinAll(const std::function<void(StopSignal&)>& stop);
+    // Waits until every worker has ended by itself, also those that workers
+    // start meanwhile.
+    void waitUntilAllEnded();
 
 private:
     void joinFinishedLocked();
 
+    WorkerThread::Launcher m_launch;
     std::mutex m_mutex;
     std::vector<ThreadHandle> m_workers;
+    bool m_closed = false;
 };
 
 }  // namespace zorvik

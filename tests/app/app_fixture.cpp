@@ -28,6 +28,12 @@ std::vector<std::pair<Text, Text>> AppFixture::pairs() const {
     return result;
 }
 
+void AppFixture::addPairs(const std::vector<std::pair<Text, Text>>& pairs) {
+    for (const auto& [title, link] : pairs) {
+        AddItemPair(controls.列表框EX1, title, controls.列表框EX2, link);
+    }
+}
+
 void AppFixture::waitForHarvest() {
     if (globals.HarvestThreadHandle) {
         globals.HarvestThreadHandle->join();

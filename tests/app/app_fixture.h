@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_context.h"
+#include "fake_window_services.h"
 #include "platform/cookie_store/sqlite_cookie_store.h"
 #include "scripted_forum.h"
 #include "support/temporary_folder.h"
@@ -26,6 +27,10 @@ protected:
     std::vector<std::pair<Text, Text>> pairs() const;
     // Waits until the latest harvest worker has ended by itself.
     void waitForHarvest();
+    // Waits until every worker has ended by itself.
+    void waitForWorkers() { threads.waitUntilAllEnded(); }
+    // Adds pairs (title, link) to the lists as a harvest would.
+    void addPairs(const std::vector<std::pair<Text, Text>>& pairs);
 
     ScriptedForum forum;
     test::TemporaryFolder dataFolder;
@@ -33,7 +38,8 @@ protected:
     ui::MainWindowControls controls;
     ProgramGlobals globals;
     WorkerThreads threads;
-    AppContext app{controls, globals, threads, forum.host(), cookieStore};
+    FakeWindowServices services;
+    AppContext app{controls, globals, threads, forum.host(), cookieStore, &services};
 
 private:
     std::vector<Text> m_statuses;  // guarded by the controls' hub

@@ -5,10 +5,16 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "app/program.h"
@@ -82,6 +88,78 @@ TEST(ProgramOnX, ShowsTheWindowAfterDiscoveryAndEndsPromptlyWhileAHarvestWaits) 
               (std::vector<std::string>{"/", "/forum-1-1.html", "/forum-1-2.html"}));
     EXPECT_FALSE(forum.stallRanOut()) << "the program waited for the held-back page";
     EXPECT_TRUE(ui::ViewableTopLevelWindows().empty());
+}
+
+template <class Widget>
+Widget* control(const char* name) {
+    return mainWindow()->findChild<Widget*>(QString::fromUtf8(name));
+}
+
+bool statusHolds(const char* text) {
+    return control<QLabel>("标签EX1")->text().contains(QString::fromUtf8(text));
+}
+
+// The handlers are wired to the window: a search by the button, a preview by
+// a right click, its close and a read-back, all through the window's own
+// widgets, until the window is closed.
+TEST(ProgramOnX, SearchesPreviewsAndReadsBackThroughTheWindow) {
+    ScriptedForum forum;
+    forum.setPage("/", kHomePage);
+    forum.setPage("/forum-1-1.html", ThreadLine("thread-1-1-1.html", "第一 apple") +
+                                         ThreadLine("thread-2-1-1.html", "第二 pear") +
+                                         ThreadLine("thread-3-1-1.html", "第三 APPLE") +
+                                         LastPageLine(1, "2"));
+    const auto click = [](const char* button) {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    };
+    const auto titles = [] { return control<QListView>("列表框EX1"); };
+    struct Step {
+        const char* status;  // what the status line must hold first
+        std::function<void()> action;
+    };
+    const std::vector<Step> script = {
+        {"获取完成",
+         [&] {
+             QTest::keyClicks(control<QLineEdit>("编辑框EX1"), "apple");
+             click("按钮EX1");
+         }},
+        {"一共搜索到:2条目!",
+         [&] {
+             QListView* list = titles();
+             const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+             QTest::mouseClick(list->viewport(), Qt::RightButton, {}, first);
+         }},
+        {"你正在预览 {第一 apple}", [&] { click("按钮EX1"); }},
+        {"准备就绪", [&] { click("按钮EX2"); }},
+        {"读回成功!", [&] { mainWindow()->close(); }},
+    };
+    std::vector<std::string> steps;
+    std::size_t at = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    std::function<void()> poll = [&] {
+        if (std::chrono::steady_clock::now() > deadline) {
+            mainWindow()->close();
+            return;
+        }
+        if (statusHolds(script[at].status)) {
+            steps.push_back(script[at].status);
+            if (at + 1 == script.size()) {
+                steps.push_back(std::to_string(titles()->model()->rowCount()));
+            }
+            script[at++].action();
+        }
+        if (at < script.size()) {
+            QTimer::singleShot(10, poll);
+        }
+    };
+    QTimer::singleShot(0, poll);
+
+    EXPECT_EQ(RunProgram(forum.host()), 0);
+
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"获取完成", "一共搜索到:2条目!", "你正在预览 {第一 apple}",
+                                        "准备就绪", "读回成功!", "3"}));
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ ScriptedForum::ScriptedForum() {
     m_server.set_tcp_nodelay(true);
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    // A stop before the server runs would be lost, and the join would wait
+    // for ever.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!m_server.is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
 }
 
 ScriptedForum::~ScriptedForum() {

@@ -75,12 +75,6 @@ bool ComboboxEx::pick(int index) {
     });
 }
 
-bool ListboxEx::addItem(const Text& item, Writer writer) {
-    return m_hub.write(writer, {m_id}, [&] { appendLocked(item); });
-}
-bool ListboxEx::clear(Writer writer) {
-    return m_hub.write(writer, {m_id}, [&] { clearLocked(); });
-}
 void ListboxEx::clearLocked() {
     m_items.clear();
     m_selection = 0;
@@ -102,6 +96,16 @@ bool ListboxEx::select(int index) {
     return m_hub.write(nullptr, {m_id}, [&] {
         m_selection = index >= 1 && index <= static_cast<int>(m_items.size()) ? index : 0;
     });
+}
+bool ListboxEx::select(int index, std::uint64_t generation) {
+    bool current = false;
+    m_hub.write(nullptr, {m_id}, [&] {
+        current = generation == m_generation;
+        if (current) {
+            m_selection = index >= 1 && index <= static_cast<int>(m_items.size()) ? index : 0;
+        }
+    });
+    return current;
 }
 ListShape ListboxEx::shape() const {
     return m_hub.read([&] { return ListShape{static_cast<int>(m_items.size()), m_generation}; });

@@ -93,12 +93,11 @@ struct ListShape {
     std::uint64_t generation = 0;
 };
 
+// A list of the window. Lists are kept in pairs (titles and their links), so
+// items are added and removed only through the paired operations below.
 class ListboxEx final : public Control {
 public:
     using Control::Control;
-    bool addItem(const Text& item, Writer writer = nullptr);
-    // All items go, and with them the selection.
-    bool clear(Writer writer = nullptr);
     int count() const;
     Text itemText(int index) const;
     // Item `index` as the list held it in `generation`: the empty text once
@@ -107,6 +106,10 @@ public:
     int selection() const;
     // The user's selection; an index outside the items selects none.
     bool select(int index);
+    // The user pressed row `index` of the list as it stood in `generation`
+    // (what the view showed). A row of a list cleared since selects nothing
+    // and changes nothing: false.
+    bool select(int index, std::uint64_t generation);
     ListShape shape() const;
 
 private:

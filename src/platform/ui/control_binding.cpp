@@ -68,6 +68,10 @@ void ControlBinding::syncPending() {
     }
 }
 
+std::uint64_t ControlBinding::shownTitlesGeneration() const {
+    return m_titles.model->shown().generation;
+}
+
 void ControlBinding::sync(ControlId id) {
     syncShownState(id);
     switch (id) {

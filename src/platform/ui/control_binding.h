@@ -38,6 +38,9 @@ public:
     // for the queued one (used right after the user's own changes).
     void syncPending();
 
+    // The generation of the title list that its view shows now.
+    std::uint64_t shownTitlesGeneration() const;
+
     static constexpr std::chrono::milliseconds kRowInsertInterval{33};
 
 private:

@@ -81,10 +81,12 @@ void ControlInput::connectButtons() {
 void ControlInput::connectTitles() {
     ListboxView* titles = m_widgets.titles;
     connect(titles, &ListboxView::leftPressed, this, [this](int row) {
-        if (m_controls.列表框EX1.disabled()) {
+        // A press on a row of a list cleared since the view drew it (the
+        // view has not caught up yet) is no press on an item.
+        if (m_controls.列表框EX1.disabled() ||
+            !m_controls.列表框EX1.select(row + 1, m_binding.shownTitlesGeneration())) {
             return;
         }
-        m_controls.列表框EX1.select(row + 1);
         m_binding.syncPending();
         raise(m_events.titlePressed, row + 1);
     });

@@ -59,7 +59,12 @@ void ShowMessageBox(const Text& text) {
     box.exec();
 }
 
+// No shell stands between the address and the opener: the desktop's opener
+// is started with the address as its one argument.
 void OpenUrl(const Text& address) {
+    if (address.empty()) {
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromUserInput(TextToQString(address)));
 }
 

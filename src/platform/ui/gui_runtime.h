@@ -36,8 +36,8 @@ bool LoadMainWindow(MainWindowControls& controls, const MainWindowEvents& events
 void ShowMessageBox(const Text& text);
 
 // Hands `address` to the desktop's opener of addresses, as typed by a user:
-// an address without a scheme is opened as a web address. The outcome is
-// not reported.
+// an address without a scheme is opened as a web address; the empty address
+// opens nothing. The outcome is not reported.
 void OpenUrl(const Text& address);
 
 // Dispatches every event pending for the GUI thread, then returns.

@@ -19,35 +19,54 @@ namespace {
 
 TEST(Controls, ItemsAreOneBasedAndOutsideIndexesGiveTheEmptyText) {
     MainWindowControls window;
-    window.列表框EX1.addItem(gbk("one"));
-    window.列表框EX1.addItem("二"_t);
+    AddItemPair(window.列表框EX1, gbk("one"), window.列表框EX2, gbk("l1"));
+    AddItemPair(window.列表框EX1, "二"_t, window.列表框EX2, gbk("l2"));
     EXPECT_EQ(window.列表框EX1.count(), 2);
     EXPECT_EQ(window.列表框EX1.itemText(1), gbk("one"));
     EXPECT_EQ(window.列表框EX1.itemText(2), "二"_t);
     EXPECT_EQ(window.列表框EX1.itemText(0), Text());
     EXPECT_EQ(window.列表框EX1.itemText(3), Text());
+    EXPECT_EQ(ItemPairAt(window.列表框EX1, window.列表框EX2, 2), std::pair("二"_t, gbk("l2")));
+    EXPECT_EQ(ItemPairAt(window.列表框EX1, window.列表框EX2, 3), std::pair(Text(), Text()));
     EXPECT_EQ(window.组合框EX1.itemText(1), Text());
 }
 
 TEST(Controls, ClearingAListDropsItsSelectionAndStartsANewGeneration) {
     MainWindowControls window;
-    window.列表框EX1.addItem(gbk("a"));
-    window.列表框EX1.addItem(gbk("b"));
+    AddItemPair(window.列表框EX1, gbk("a"), window.列表框EX2, gbk("la"));
+    AddItemPair(window.列表框EX1, gbk("b"), window.列表框EX2, gbk("lb"));
     window.列表框EX1.select(2);
     EXPECT_EQ(window.列表框EX1.selection(), 2);
     const ListShape before = window.列表框EX1.shape();
 
-    window.列表框EX1.clear();
+    ClearBoth(window.列表框EX1, window.列表框EX2);
     EXPECT_EQ(window.列表框EX1.selection(), 0);
     EXPECT_EQ(window.列表框EX1.count(), 0);
+    EXPECT_EQ(window.列表框EX2.count(), 0);
     EXPECT_GT(window.列表框EX1.shape().generation, before.generation);
 
     window.列表框EX1.select(5);  // no such item
     EXPECT_EQ(window.列表框EX1.selection(), 0);
 
-    window.列表框EX1.addItem(gbk("c"));
+    AddItemPair(window.列表框EX1, gbk("c"), window.列表框EX2, gbk("lc"));
     EXPECT_EQ(window.列表框EX1.itemText(1, before.generation), Text()) << "an old generation";
     EXPECT_EQ(window.列表框EX1.itemText(1, window.列表框EX1.shape().generation), gbk("c"));
+}
+
+// For one turn of the event loop after a clear the view still shows the old
+// rows: a press there must not select the new item at that row.
+TEST(Controls, APressOnARowOfAClearedListSelectsNothing) {
+    MainWindowControls window;
+    AddItemPair(window.列表框EX1, gbk("old"), window.列表框EX2, gbk("lo"));
+    const std::uint64_t shown = window.列表框EX1.shape().generation;
+    ClearBoth(window.列表框EX1, window.列表框EX2);
+    AddItemPair(window.列表框EX1, gbk("new"), window.列表框EX2, gbk("ln"));
+
+    EXPECT_FALSE(window.列表框EX1.select(1, shown));
+    EXPECT_EQ(window.列表框EX1.selection(), 0);
+
+    EXPECT_TRUE(window.列表框EX1.select(1, window.列表框EX1.shape().generation));
+    EXPECT_EQ(window.列表框EX1.selection(), 1);
 }
 
 TEST(Controls, PickingABoardSetsSelectionAndShownText) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWebEngineView>
+#include <QWheelEvent>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,6 +177,14 @@ protected:
     // The recorder must exist before the window whose events point at it.
     MainWindowControls& controls() { return loaded.controls; }
 
+    // Boards "A" and "B", "A" shown and none picked.
+    QComboBox* twoBoards() {
+        AddItemPair(controls().组合框EX1, "A"_t, controls().组合框EX3, "1"_t);
+        AddItemPair(controls().组合框EX1, "B"_t, controls().组合框EX3, "2"_t);
+        controls().组合框EX1.setShownText("A"_t);
+        return loaded.child<QComboBox>("组合框EX1");
+    }
+
     Recorder recorder;
     LoadedWindow loaded;
 };
@@ -241,10 +250,7 @@ TEST_F(UserInput, ALeftPressSelectsTheItemBeforeTheEvent) {
 }
 
 TEST_F(UserInput, APickFromTheDropListSetsTheSelectionBeforeTheEvent) {
-    AddItemPair(controls().组合框EX1, "A"_t, controls().组合框EX3, "1"_t);
-    AddItemPair(controls().组合框EX1, "B"_t, controls().组合框EX3, "2"_t);
-    controls().组合框EX1.setShownText("A"_t);
-    auto* boards = loaded.child<QComboBox>("组合框EX1");
+    QComboBox* boards = twoBoards();
     ASSERT_TRUE(EventuallyTrue([&] { return boards->count() == 2; }));
 
     boards->showPopup();
@@ -256,6 +262,55 @@ TEST_F(UserInput, APickFromTheDropListSetsTheSelectionBeforeTheEvent) {
     EXPECT_EQ(recorder.log, std::vector<std::string>{"picked 2"});
     EXPECT_EQ(controls().组合框EX1.shownText(), "B"_t);
     EXPECT_EQ(boards->currentIndex(), 1);
+}
+
+// Only a pick from the open drop list changes the board: the closed
+// drop-down neither steps through its items nor searches them by letter.
+TEST_F(UserInput, TheClosedDropDownIgnoresTheWheelArrowsAndLetters) {
+    QComboBox* boards = twoBoards();
+    ASSERT_TRUE(EventuallyTrue([&] { return boards->count() == 2; }));
+    boards->setFocus();
+
+    const QPoint centre = boards->rect().center();
+    for (const int delta : {-120, 120, -120}) {
+        QWheelEvent wheel(centre, boards->mapToGlobal(centre), {}, QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(boards, &wheel);
+    }
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_B}) {
+        QTest::keyClick(boards, key);
+    }
+    QApplication::processEvents();
+
+    EXPECT_TRUE(recorder.log.empty());
+    EXPECT_EQ(controls().组合框EX1.selection(), 0);
+    EXPECT_EQ(controls().组合框EX1.shownText(), "A"_t);
+
+    QTest::keyClick(boards, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(EventuallyTrue([&] { return boards->view()->isVisible(); }))
+        << "the keys that open the list still do";
+    boards->hidePopup();
+}
+
+// Until the view catches up with a clear, it shows the old rows: a press on
+// one of them is no press on the new item in that row.
+TEST_F(UserInput, APressOnARowOfAClearedListIsNoPress) {
+    fill(controls(), 10);
+    auto* titles = loaded.child<QListView>("列表框EX1");
+    ASSERT_TRUE(EventuallyTrue([&] { return titles->model()->rowCount() == 10; }));
+    const QPoint row3 = titles->visualRect(titles->model()->index(2, 0)).center();
+
+    ClearBoth(controls().列表框EX1, controls().列表框EX2);
+    fill(controls(), 10);
+    QTest::mousePress(titles->viewport(), Qt::LeftButton, {}, row3);
+    QTest::mouseRelease(titles->viewport(), Qt::LeftButton, {}, row3);
+    EXPECT_EQ(controls().列表框EX1.selection(), 0);
+    EXPECT_TRUE(recorder.log.empty());
+
+    QApplication::processEvents();
+    QTest::mousePress(titles->viewport(), Qt::LeftButton, {}, row3);
+    EXPECT_EQ(controls().列表框EX1.selection(), 3);
+    EXPECT_EQ(recorder.log, std::vector<std::string>{"pressed 3 selection 3"});
 }
 
 TEST_F(UserInput, ADisabledControlRaisesNoEvent) {

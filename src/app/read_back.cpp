@@ -1,0 +1,33 @@
+#include "app/read_back.h"
+
+#include "app/worker_start.h"
+
+namespace zorvik {
+
+void OnReadBackClicked(AppContext& app) {
+    StartThread(app, ReadBackThread);
+    app.controls.按钮EX2.setDisabled(true);
+}
+
+void ReadBack(AppContext& app, const StopSignal& stop) {
+    ui::MainWindowControls& controls = app.controls;
+    const ui::Writer writer = &stop;
+    if (!ClearBoth(controls.列表框EX1, controls.列表框EX2, writer)) {
+        return;
+    }
+    const BackupArrays::Reading backup = app.globals.Backup.read();
+    const int count = backup.count();
+    for (int i = 1; i <= count; ++i) {
+        const auto [title, link] = backup.pairAt(i);
+        if (!AddItemPair(controls.列表框EX1, title, controls.列表框EX2, link, writer)) {
+            return;
+        }
+    }
+    controls.标签EX1.setText("读回成功!"_t, writer);
+}
+
+void ReadBackThread(AppContext& app, const StopSignal& stop) {
+    ReadBack(app, stop);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/board_harvest.h"
+#include "app/read_back.h"
+#include "app/search_button.h"
+#include "app/title_list.h"
+#include "app_fixture.h"
+#include "core/number_text.h"
+#include "core/text_operations.h"
+#include "support/text_printer.h"
+
+namespace zorvik::testing_support {
+namespace {
+
+using Pairs = std::vector<std::pair<Text, Text>>;
+
+const Text& kBackupStarted() {
+    return "开始备份,请耐心等待\r\n你知道吗?拖动窗口在屏幕边可以收缩哦!"_t;
+}
+
+Text searchDone(int count) {
+    return "搜索完成!\r\n一共搜索到:"_t + ToText(count) + "条目!"_t;
+}
+
+Pairs backupOf(const ProgramGlobals& globals) {
+    const BackupArrays::Reading backup = globals.Backup.read();
+    Pairs pairs;
+    for (int i = 1; i <= backup.count(); ++i) {
+        pairs.push_back(backup.pairAt(i));
+    }
+    return pairs;
+}
+
+// A harvested board of five threads; the search button is enabled, as after
+// the harvest's end.
+class Search : public AppFixture {
+protected:
+    Search() {
+        addPairs(harvested);
+        controls.按钮EX2.setDisabled(true);
+    }
+
+    void searchFor(const Text& keyword) {
+        controls.编辑框EX1.setText(keyword);
+        OnSearchButtonClicked(app);
+        waitForWorkers();
+    }
+    void readBack() {
+        OnReadBackClicked(app);
+        waitForWorkers();
+    }
+
+    const Pairs harvested{
+        {gbk("Linux kernel news"), gbk("h/t1")}, {"中文 标题"_t, gbk("h/t2")},
+        {gbk("LINUX on laptops"), gbk("h/t3")},  {gbk("no-blank"), gbk("h/t4")},
+        {"linux 中文"_t, gbk("h/t5")},
+    };
+};
+
+TEST_F(Search, FindsTheBackedUpTitlesThatHoldTheKeywordInEitherCase) {
+    searchFor(gbk("linux"));
+
+    EXPECT_EQ(backupOf(globals), harvested) << "the backup holds what the lists showed";
+    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4]})) << "in backup order";
+    EXPECT_EQ(statuses(), (std::vector<Text>{kBackupStarted(), "备份完成,开始搜索"_t,
+                                             "搜索开始......"_t, searchDone(3)}));
+    EXPECT_FALSE(controls.编辑框EX1.disabled());
+    EXPECT_FALSE(controls.按钮EX1.disabled());
+    EXPECT_FALSE(controls.组合框EX1.disabled());
+    EXPECT_FALSE(controls.按钮EX2.disabled()) << "a search enables the read-back";
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+TEST_F(Search, KeywordsAreUsedAsTheyStand) {
+    struct Case {
+        const char* what;
+        Text keyword;
+        Pairs found;
+    };
+    const Case cases[] = {
+        {"one blank", gbk(" "), {harvested[0], harvested[1], harvested[2], harvested[4]}},
+        {"capitals", gbk("LAPTOP"), {harvested[2]}},
+        {"Chinese", "中文"_t, {harvested[1], harvested[4]}},
+        // D0 CE would be the second byte of 中 (D6 D0) and the first of 文 (CE C4).
+        {"the bytes across two characters", Text::fromBytes("\xD0\xCE"), {}},
+        {"nothing matches", gbk("windows"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearBoth(controls.列表框EX1, controls.列表框EX2);
+        addPairs(harvested);
+
+        searchFor(c.keyword);
+
+        EXPECT_EQ(pairs(), c.found);
+        EXPECT_EQ(controls.标签EX1.text(), searchDone(static_cast<int>(c.found.size())));
+    }
+}
+
+TEST_F(Search, AnEmptyKeywordOnlyShowsTheMessageBox) {
+    controls.标签EX1.setText(gbk("before"));
+    searchFor(Text());
+
+    EXPECT_EQ(services.messageBoxes, std::vector<Text>{"请输入要搜索的内容"_t});
+    EXPECT_EQ(pairs(), harvested);
+    EXPECT_EQ(globals.Backup.count(), 0);
+    EXPECT_FALSE(controls.编辑框EX1.disabled());
+    EXPECT_FALSE(controls.按钮EX1.disabled());
+    EXPECT_FALSE(controls.组合框EX1.disabled());
+    EXPECT_TRUE(controls.按钮EX2.disabled());
+    EXPECT_EQ(controls.标签EX1.text(), gbk("before"));
+}
+
+TEST_F(Search, ReadBackBringsBackWhatTheListsShowedBeforeTheSearch) {
+    searchFor(gbk("windows"));
+    ASSERT_TRUE(pairs().empty());
+
+    readBack();
+
+    EXPECT_EQ(pairs(), harvested);
+    EXPECT_EQ(controls.标签EX1.text(), "读回成功!"_t);
+    EXPECT_TRUE(controls.按钮EX2.disabled());
+    EXPECT_EQ(backupOf(globals), harvested) << "a read-back leaves the backup as it is";
+}
+
+// Every backup starts empty, so no title shows twice however searches and
+// read-backs follow one another.
+TEST_F(Search, SearchesAfterSearchesAndReadBacksShowEveryTitleOnce) {
+    searchFor(gbk("linux"));
+    searchFor("中文"_t);
+    EXPECT_EQ(pairs(), (Pairs{harvested[4]})) << "searched within the first result";
+
+    readBack();
+    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4]}));
+
+    searchFor(gbk("LINUX"));
+    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4]}));
+    EXPECT_EQ(globals.Backup.count(), 3);
+}
+
+TEST_F(Search, AClickWhileAPreviewIsShownOnlyClosesIt) {
+    controls.列表框EX1.select(2);
+    OnTitleRightClicked(app, 4);
+    ASSERT_EQ(globals.PreviewShown, 1);
+    controls.编辑框EX1.setText(gbk("linux"));
+
+    OnSearchButtonClicked(app);
+    waitForWorkers();
+
+    EXPECT_EQ(globals.PreviewShown, 0);
+    EXPECT_FALSE(controls.超文本浏览框1.visible());
+    EXPECT_EQ(controls.超文本浏览框1.lastNavigation().address, Text());
+    EXPECT_EQ(controls.按钮EX1.caption(), "确定"_t);
+    EXPECT_FALSE(controls.编辑框EX1.disabled());
+    EXPECT_EQ(controls.标签EX1.text(), "准备就绪"_t);
+    EXPECT_EQ(pairs(), harvested) << "no search ran";
+    EXPECT_EQ(globals.Backup.count(), 0);
+    EXPECT_TRUE(services.messageBoxes.empty());
+}
+
+TEST_F(Search, APreviewOpenedDuringASearchStaysUntilTheNextClick) {
+    controls.编辑框EX1.setText(gbk("linux"));
+    // Under the controls' lock the backup cannot write its first status
+    // before the preview is open.
+    controls.hub.read([&] {
+        OnSearchButtonClicked(app);
+        controls.列表框EX1.select(1);
+        OnTitleRightClicked(app, 1);
+        return 0;
+    });
+    waitForWorkers();
+
+    EXPECT_FALSE(controls.编辑框EX1.disabled());
+    EXPECT_FALSE(controls.按钮EX1.disabled());
+    EXPECT_EQ(controls.按钮EX1.caption(), "返回"_t);
+    EXPECT_TRUE(controls.超文本浏览框1.visible());
+
+    OnSearchButtonClicked(app);
+    waitForWorkers();
+    EXPECT_FALSE(controls.超文本浏览框1.visible());
+    EXPECT_EQ(controls.标签EX1.text(), "准备就绪"_t);
+    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4]})) << "no second search";
+}
+
+// The read-back button stays enabled across a board switch, so a read-back
+// can empty and refill the lists while a harvest appends to them.
+TEST_F(Search, AReadBackDuringAHarvestKeepsEveryTitleWithItsLink) {
+    searchFor(gbk("linux"));
+    std::string page;
+    for (int t = 1; t <= 20; ++t) {
+        page +=
+            ThreadLine("thread-" + std::to_string(t) + ".html", "harvested " + std::to_string(t));
+    }
+    forum.setPage("/forum-9-1.html", page + LastPageLine(9, "3"));
+    forum.setPage("/forum-9-2.html", page + LastPageLine(9, "3"));
+    forum.stall("/forum-9-2.html");
+    globals.CurrentBoardId.set(gbk("9"));
+    globals.HarvestThreadHandle = StartHarvestThread(app);
+    ASSERT_TRUE(forum.waitForRequest("/forum-9-2.html"));
+
+    OnReadBackClicked(app);
+    forum.release();
+    waitForWorkers();
+
+    const Pairs shown = pairs();
+    EXPECT_EQ(shown.size(), harvested.size() + 20u) << "the backup, then page 2";
+    for (const auto& [title, link] : shown) {
+        const Text harvestedTitle = gbk("harvested ");
+        if (TextFind(title, harvestedTitle) == 1) {
+            const Text number = TextMiddle(title, harvestedTitle.length() + 1, 9);
+            EXPECT_EQ(link, forum.host() + gbk("/thread-") + number + gbk(".html"));
+        } else {
+            EXPECT_NE(std::find(harvested.begin(), harvested.end(), std::pair(title, link)),
+                      harvested.end());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvik::testing_support
