@@ -13,8 +13,7 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "gui_gaps.h"
-#include "platform/cookie_store/cookie_store_location.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -28,7 +27,7 @@ int run(const Text& host) {
     const auto* titles = window->widget()->findChild<QListView*>(QString::fromUtf8("列表框EX1"));
     ProgramGlobals globals;
     WorkerThreads threads;
-    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    SessionCookieStore cookieStore;
     AppContext app{controls, globals, threads, host, cookieStore};
 
     DiscoverBoards(app);

@@ -32,7 +32,7 @@ for _ in $(seq 100); do
 done
 host=$(sed -n 's/.*listening on //p' "$work/forum.log")
 
-XDG_DATA_HOME="$work/data" "$build/bench/harvest_bench" "$host" >"$work/harvest"
+"$build/bench/harvest_bench" "$host" >"$work/harvest"
 figure() { sed -n "s/^$1 //p" "$work/harvest"; }
 board=$(figure board)
 

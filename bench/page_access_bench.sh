@@ -29,8 +29,8 @@ for _ in $(seq 100); do
 done
 base="http://127.0.0.1:$(head -n1 "$work/port")"
 
-# The program's own cookie store, in a data folder of its own.
-read -r ours bytes < <(XDG_DATA_HOME="$work/data" "$build/bench/page_access_client" "$base" "$count")
+# The program's own page access, with the cookie store of its run.
+read -r ours bytes < <("$build/bench/page_access_client" "$base" "$count")
 
 # Seconds since a start time taken with "date +%s%N".
 seconds_since() {

@@ -1,4 +1,5 @@
-// Throughput of the page conversion and of TextFind on a converted page.
+// Throughput of the page conversion and of the text searches on a converted
+// page.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -64,6 +65,46 @@ void BM_TextFindIgnoreCase(benchmark::State& state) {
     findThroughPage(state, Text::fromUtf8("CLASS=\"LAST\">"), true);
 }
 BENCHMARK(BM_TextFindIgnoreCase);
+
+// A start in the middle of the page: the search begins there.
+void BM_TextFindFromTheMiddle(benchmark::State& state) {
+    const Text& page = gbkPage();
+    const Text sought = Text::fromUtf8("class=\"last\">");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextFind(page, sought, page.length() / 2));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.length() / 2);
+}
+BENCHMARK(BM_TextFindFromTheMiddle);
+
+// 1 MiB of double-byte characters only, searched from the middle for a pair
+// that occurs at every other byte but never on a character: every candidate
+// is judged and refused.
+void BM_TextFindInsideDoubleByteRun(benchmark::State& state) {
+    std::string run;
+    while (run.size() < (1u << 20)) {
+        run += "\xD6\xD0\xCE\xC4";
+    }
+    const Text text = Text::fromBytes(run);
+    const Text sought = Text::fromBytes("\xD0\xCE");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextFind(text, sought, text.length() / 2 + 1));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * text.length() / 2);
+}
+BENCHMARK(BM_TextFindInsideDoubleByteRun);
+
+// Every link end of the page replaced: one search per occurrence.
+void BM_TextReplaceEveryLinkEnd(benchmark::State& state) {
+    const Text& page = gbkPage();
+    const Text sought = Text::fromBytes("</a>");
+    const Text replacement = Text::fromBytes("</A>");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextReplace(page, sought, replacement, 1, std::nullopt, true));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * page.length());
+}
+BENCHMARK(BM_TextReplaceEveryLinkEnd);
 
 }  // namespace
 }  // namespace zorvik

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format curl
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
-  libcurl4-openssl-dev libpcre2-dev libsqlite3-dev libx11-dev libxcb1-dev libxtst-dev
+  libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth xdg-utils fonts-wqy-microhei
   mutter dbus-daemon

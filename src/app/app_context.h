@@ -6,13 +6,15 @@
 #include "core/text.h"
 #include "platform/controls/main_window_controls.h"
 #include "platform/cookie_store/cookie_store.h"
+#include "platform/input/pointer_input.h"
 
 namespace zorvik {
 
 // What the handlers and workers of one run work on: the window's controls,
 // the shared state, the workers, the forum they read, the cookie store that
-// every page request of the run reads and writes, and the window's services
-// (null until the window has been created).
+// every page request of the run reads and writes, the window's services
+// (null until the window has been created) and the pointer input (null when
+// the display offers none).
 struct AppContext {
     ui::MainWindowControls& controls;
     ProgramGlobals& globals;
@@ -20,6 +22,7 @@ struct AppContext {
     Text forumHost;
     CookieStore& cookieStore;
     WindowServices* window = nullptr;
+    input::PointerInput* pointer = nullptr;
 };
 
 }  // namespace zorvik

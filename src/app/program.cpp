@@ -5,14 +5,15 @@
 #include "app/board_discovery.h"
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
+#include "app/keyword_key.h"
 #include "app/main_window_docking.h"
 #include "app/main_window_services.h"
 #include "app/read_back.h"
 #include "app/search_button.h"
 #include "app/title_list.h"
 #include "docking/docking.h"
-#include "platform/cookie_store/cookie_store_location.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
+#include "platform/input/program_pointer_input.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
@@ -35,7 +36,7 @@ int RunProgram(const Text& forumHost) {
     ProgramGlobals globals;
     ui::MainWindowControls controls;
     WorkerThreads threads;
-    SqliteCookieStore cookieStore(DefaultCookieStoreLocation());
+    SessionCookieStore cookieStore;
     AppContext app{controls, globals, threads, forumHost, cookieStore};
 
     InitBackupArrays(globals);
@@ -61,6 +62,8 @@ int LoadMainWindow(AppContext& app) {
     std::unique_ptr<MainWindowDocking> dockedWindow;
     std::unique_ptr<docking::Docking> windowDocking;
     std::unique_ptr<MainWindowServices> services;
+    const std::unique_ptr<input::PointerInput> pointer = input::OpenProgramPointerInput();
+    app.pointer = pointer.get();
     ui::MainWindowEvents events;
     events.created = [&app, &services, &dockedWindow, &windowDocking](ui::MainWindow& window) {
         dockedWindow = std::make_unique<MainWindowDocking>(window);
@@ -78,8 +81,10 @@ int LoadMainWindow(AppContext& app) {
     events.titleDoubleClicked = [&app](int x, int y, int buttons) {
         OnTitleDoubleClicked(app, x, y, buttons);
     };
+    events.keywordKey = [&app](int keyCode, int isDown) { OnKeywordKey(app, keyCode, isDown); };
     ui::LoadMainWindow(app.controls, events);
     app.window = nullptr;
+    app.pointer = nullptr;
     return 0;
 }
 

@@ -8,9 +8,11 @@
 // The text operations every part of the program relies on. Lengths and
 // positions count bytes; positions are 1-based and -1 means "not found".
 // Searching, splitting, trimming and lower-casing step over a double-byte
-// character (a byte of 0x80 or above and the byte after it) as one unit, so a
-// sought text never matches starting on the second byte of one. Cutting
-// (left, right, middle) works on plain byte counts and may split one.
+// character (a lead byte, 81 to FE, and the byte after it) as one unit,
+// counting the characters from the first byte of the text, so a sought text
+// never matches starting on the second byte of one, whatever the start of the
+// search. 80 (the euro sign) and FF are single bytes. Cutting (left, right,
+// middle) works on plain byte counts and may split a character.
 namespace zorvik {
 
 // Position of the first `sought` at or after byte `start` (0, 1 or negative:

@@ -1,12 +1,12 @@
 // TextFind, TextReplace and TextSplit: the operations that look for a text.
 #include <string>
 
+#include "core/aligned_finder.h"
 #include "core/text_operations.h"
-#include "core/unit_scan.h"
 
 namespace zorvik {
 
-using detail::findAligned;
+using detail::AlignedFinder;
 constexpr auto kNotFound = std::string_view::npos;
 
 int TextFind(const Text& text, const Text& sought, int start, bool ignoreCase) {
@@ -17,8 +17,8 @@ int TextFind(const Text& text, const Text& sought, int start, bool ignoreCase) {
     if (sought.empty()) {
         return 1;
     }
-    const std::size_t hit =
-        findAligned(text.bytes(), sought.bytes(), static_cast<std::size_t>(from - 1), ignoreCase);
+    AlignedFinder finder(text.bytes(), sought.bytes(), ignoreCase);
+    const std::size_t hit = finder.next(static_cast<std::size_t>(from - 1));
     return hit == kNotFound ? -1 : static_cast<int>(hit) + 1;
 }
 
@@ -32,8 +32,9 @@ Text TextReplace(const Text& text, const Text& sought, const Text& replacement, 
     std::string result(bytes.substr(0, static_cast<std::size_t>(from - 1)));
     std::size_t position = static_cast<std::size_t>(from - 1);
     int replacementsLeft = count.value_or(-1);
+    AlignedFinder finder(bytes, sought.bytes(), !caseSensitive);
     while (replacementsLeft != 0) {
-        const std::size_t hit = findAligned(bytes, sought.bytes(), position, !caseSensitive);
+        const std::size_t hit = finder.next(position);
         if (hit == kNotFound) {
             break;
         }
@@ -60,8 +61,9 @@ TextArray TextSplit(const Text& text, const Text& separator, int count) {
     const std::string_view bytes = text.bytes();
     const auto capReached = [&] { return count > 0 && pieces.count() >= count; };
     std::size_t position = 0;
+    AlignedFinder finder(bytes, separator.bytes(), false);
     while (!capReached()) {
-        const std::size_t hit = findAligned(bytes, separator.bytes(), position, false);
+        const std::size_t hit = finder.next(position);
         if (hit == kNotFound) {
             break;
         }

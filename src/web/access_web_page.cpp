@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/text_operations.h"
+#include "web/code_page_conversion.h"
 #include "web/cookie_list.h"
 #include "web/stored_cookies.h"
 #include "web/text_between.h"
@@ -71,13 +72,20 @@ void send(HttpRequest& http, const PageRequest& request) {
     }
 }
 
+// The lines of a header text: it is cut at every CR LF, and at every CR or LF
+// that stands alone, so that no line holds a line break.
+TextArray headerLines(const Text& headers) {
+    const Text lineFeeds = TextReplace(TextReplace(headers, "\r\n"_t, "\n"_t), "\r"_t, "\n"_t);
+    return TextSplit(lineFeeds, "\n"_t);
+}
+
 // The last "Location:" line (exact case, at the line's start) gives the
 // redirect target; every line that holds "Set-Cookie" (exact case) adds the
 // first pair after "Set-Cookie:" (any case) and "; ".
 void scanResponseHeaders(PageRequest& request) {
     const Text& location = "Location:"_t;
     request.returnedCookies = {};
-    for (const Text& line : TextSplit(request.responseHeaders, "\r\n"_t)) {
+    for (const Text& line : headerLines(request.responseHeaders)) {
         if (TextLeft(line, location.length()) == location) {
             request.redirectTarget = TextTrim(TextRight(line, line.length() - location.length()));
         }
@@ -121,10 +129,15 @@ ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
     send(*http, request);
 
     const ByteSet body = http->responseBody();
-    request.responseHeaders = Text::fromBytes(http->allResponseHeaders());
+    // Header values come in UTF-8 like the pages, so they are converted the
+    // same way before any line or pair is cut out of them.
+    request.responseHeaders = Utf8ToAnsi(Text::fromBytes(http->allResponseHeaders()));
     scanResponseHeaders(request);
     MergeCookies(request.cookies, request.returnedCookies);
-    StoreCookies(cookieStore, DomainOfUrl(request.url, true), request.cookies);
+    // A stopped request's list is older than what the store may hold by now.
+    if (stop == nullptr || !stop->requested()) {
+        StoreCookies(cookieStore, DomainOfUrl(request.url, true), request.cookies);
+    }
     if (request.redirectTarget.empty()) {
         request.redirectTarget = request.responseHeaders;
     }

@@ -22,12 +22,14 @@ const Text& DefaultHeaderBlock();
 // header; the header lines follow in their order. After the response, the
 // cookies it set are merged in and the whole list is stored back for the
 // domain, also when the exchange failed. A `stop` requested from another
-// thread ends an exchange in flight as a failed one.
+// thread ends an exchange in flight as a failed one, and then nothing is
+// stored. The response header text is converted from UTF-8 to code page 936,
+// as pages are, and its lines are cut at CR LF and at a lone CR or LF.
 ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
                       const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);
 
-// The same with the program's own cookie store, in the user's data folder,
-// opened for this call, and its own HTTP client.
+// The same with the cookie store of the run, shared by every call, and the
+// program's own HTTP client.
 ByteSet AccessWebPage(PageRequest& request, const StopSignal* stop = nullptr);
 
 // A GET of `url` with every other parameter left empty; only the body.

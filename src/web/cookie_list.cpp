@@ -1,7 +1,11 @@
 #include "web/cookie_list.h"
 
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "core/text_operations.h"
-#include "web/text_between_at.h"
 
 namespace zorvik {
 namespace {
@@ -16,29 +20,65 @@ void endWithSeparator(Text& list) {
     }
 }
 
-// Puts `piece` in place of the pair that `name` finds in `base`, or appends it.
-void mergePair(Text& base, const Text& name, const Text& piece) {
-    if (TextFind(base, name, 1, true) == -1) {
-        base += piece + ";"_t;
-        return;
+// The name of a pair as merges compare it: trimmed, in lower case. Nothing
+// for a piece without "=".
+std::optional<Text> comparedName(const Text& piece) {
+    const int equals = TextFind(piece, "="_t);
+    if (equals == -1) {
+        return std::nullopt;
     }
-    int position = 0;
-    Text innerMarker;
-    const Text old = TextBetweenAt(base, position, name, innerMarker, false, ";"_t);
-    base = TextReplace(base, old, piece);
+    return TextToLower(TextTrim(TextLeft(piece, equals - 1)));
 }
 
-// The written form: every piece trimmed and followed by "; ", pieces that end
-// in "=" dropped, the whole trimmed.
-Text rebuilt(const Text& list) {
-    Text written;
-    for (const Text& piece : TextSplit(list, ";"_t)) {
-        if (endsWith(piece, '=')) {
-            continue;
+bool hasEmptyValue(const Text& piece) {
+    const int equals = TextFind(piece, "="_t);
+    return equals != -1 && equals == piece.length();
+}
+
+// The pieces of a list, with where the first pair of each name stands, so that
+// a merge takes time in proportion to the lists, however many pairs they hold.
+class PairList final {
+public:
+    explicit PairList(const TextArray& pieces) {
+        for (const Text& piece : pieces) {
+            add(piece);
         }
-        written += TextTrim(piece) + "; "_t;
     }
-    return TextTrim(written);
+
+    // Puts `pair` in place of the first pair of the same name, or appends it.
+    void merge(const Text& pair) {
+        const auto same = m_firstOfName.find(std::string(comparedName(pair)->bytes()));
+        if (same != m_firstOfName.end()) {
+            m_pieces[same->second] = pair;
+        } else {
+            add(pair);
+        }
+    }
+
+    const std::vector<Text>& pieces() const { return m_pieces; }
+
+private:
+    void add(const Text& piece) {
+        if (const std::optional<Text> name = comparedName(piece)) {
+            m_firstOfName.try_emplace(std::string(name->bytes()), m_pieces.size());
+        }
+        m_pieces.push_back(piece);
+    }
+
+    std::vector<Text> m_pieces;
+    std::unordered_map<std::string, std::size_t> m_firstOfName;
+};
+
+// The written form: every piece trimmed and followed by "; ", pairs with an
+// empty value dropped, the whole trimmed.
+Text written(const std::vector<Text>& pieces) {
+    Text list;
+    for (const Text& piece : pieces) {
+        if (!hasEmptyValue(piece)) {
+            list += TextTrim(piece) + "; "_t;
+        }
+    }
+    return TextTrim(list);
 }
 
 }  // namespace
@@ -49,15 +89,14 @@ Text MergeCookies(Text& base, Text& update) {
     endWithSeparator(base);
     endWithSeparator(update);
 
+    PairList pairs(TextSplit(base, ";"_t));
     for (const Text& piece : TextSplit(update, ";"_t)) {
-        const int equals = TextFind(piece, "="_t);
-        if (equals == -1) {
-            continue;
+        if (comparedName(piece)) {
+            pairs.merge(piece);
         }
-        mergePair(base, TextLeft(piece, equals - 1), piece);
     }
 
-    base = rebuilt(base);
+    base = written(pairs.pieces());
     return base;
 }
 

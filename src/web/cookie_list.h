@@ -8,12 +8,13 @@
 // order and names need not be unique.
 namespace zorvik {
 
-// Merges the pairs of `update` into `base`: a pair whose name occurs in base
-// (a substring search ignoring case) replaces every occurrence of the piece
-// found there, any other pair is appended. Both lists are trimmed and given a
-// final ";" first (written back). Afterwards base is rebuilt in the written
-// form 'a=1; b=2;', dropping every piece that ends in "=", and a copy of it is
-// returned.
+// Merges the pairs of `update` into `base`, in order: a pair takes the place
+// of the first pair of base with the same name (names compared trimmed and
+// ignoring case), any other pair is appended; pieces of update without "="
+// are ignored. Both lists are trimmed and given a final ";" first (written
+// back). Afterwards base is rebuilt in the written form 'a=1; b=2;', dropping
+// every pair whose value is empty, and a copy of it is returned. The result is
+// never longer than base and update together with a separator after each.
 Text MergeCookies(Text& base, Text& update);
 
 }  // namespace zorvik

@@ -11,16 +11,13 @@ Text textBefore(const Text& text, const Text& separator) {
     return position == -1 ? text : TextLeft(text, position - 1);
 }
 
-// Where the host begins: after the first "http://", else after the first
-// "https://", else at the first byte.
+// Where the host begins: after "http://" or "https://" at the start of the
+// address, else at the first byte.
 int hostStart(const Text& url) {
-    const int plain = TextFind(url, "http://"_t);
-    if (plain != -1) {
-        return plain + 7;
-    }
-    const int secure = TextFind(url, "https://"_t);
-    if (secure != -1) {
-        return secure + 8;
+    for (const Text& scheme : {"http://"_t, "https://"_t}) {
+        if (TextLeft(url, scheme.length()) == scheme) {
+            return scheme.length() + 1;
+        }
     }
     return 1;
 }

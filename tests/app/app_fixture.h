@@ -8,9 +8,8 @@
 
 #include "app/app_context.h"
 #include "fake_window_services.h"
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "scripted_forum.h"
-#include "support/temporary_folder.h"
 
 namespace zorvik::testing_support {
 
@@ -33,8 +32,7 @@ protected:
     void addPairs(const std::vector<std::pair<Text, Text>>& pairs);
 
     ScriptedForum forum;
-    test::TemporaryFolder dataFolder;
-    SqliteCookieStore cookieStore{dataFolder.path() / "cookies.sqlite"};
+    SessionCookieStore cookieStore;
     ui::MainWindowControls controls;
     ProgramGlobals globals;
     WorkerThreads threads;

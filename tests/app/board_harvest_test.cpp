@@ -142,6 +142,19 @@ TEST_F(BoardHarvest, AddsAPairOnlyForAMatchWithATitle) {
                               {"中文 title"_t, host + "/thread-6-1-1.html"_t}}));
 }
 
+TEST_F(BoardHarvest, KeepsTitlesThatEndInAEuroSign) {
+    std::string html = "<table>\n";
+    html += ThreadLine("thread-1-1-1.html", "Price 100€");
+    html += ThreadLine("thread-2-1-1.html", "价格 €");
+    forum.setPage(path(1, 1), html + "</table>\n");
+
+    harvest("1");
+
+    const Text host = forum.host();
+    EXPECT_EQ(pairs(), (Pairs{{gbk("Price 100\x80"), host + "/thread-1-1-1.html"_t},
+                              {gbk("\xBC\xDB\xB8\xF1 \x80"), host + "/thread-2-1-1.html"_t}}));
+}
+
 TEST_F(BoardHarvest, AnEmptyBoardIdentifierIsNotRefused) {
     harvest("");
     EXPECT_EQ(listingRequests(), (std::vector<std::string>{"/forum--1.html"}));

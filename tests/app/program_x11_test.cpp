@@ -1,8 +1,8 @@
 // The program against a scripted forum, in a real window: it comes on screen
 // only once board discovery is over, and closing it ends the program while
 // a harvest is still waiting for a page.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +20,7 @@
 #include "app/program.h"
 #include "platform/ui/gui_runtime.h"
 #include "scripted_forum.h"
-#include "support/temporary_folder.h"
+#include "x_server_input.h"
 #include "x_server_view.h"
 
 namespace zorvik::testing_support {
@@ -162,6 +162,52 @@ TEST(ProgramOnX, SearchesPreviewsAndReadsBackThroughTheWindow) {
                                         "准备就绪", "读回成功!", "3"}));
 }
 
+// Runs on the GUI thread once the loop runs: once the harvest has ended,
+// types a keyword and Enter in the keyword box, and tells whether the
+// pointer ended on the centre of the title list, at client (256, 176), with
+// the search done.
+bool enterSearches() {
+    auto* keywordBox = control<QLineEdit>("编辑框EX1");
+    mainWindow()->activateWindow();
+    keywordBox->setFocus();
+    if (!QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() == keywordBox && statusHolds("获取完成"); },
+            10000)) {
+        return false;
+    }
+    QTest::keyClicks(keywordBox, "apple");
+    ui::FakeServerKey(XK_Return, true);
+    ui::FakeServerKey(XK_Return, false);
+    return QTest::qWaitFor([&] {
+        const ui::ServerPointer pointer = ui::PointerOnServer();
+        return pointer.x == 50 + 256 && pointer.y == 50 + 176 && statusHolds("一共搜索到:2条目!");
+    });
+}
+
+// Enter in the keyword box clicks the search button through the program's
+// own pointer input.
+TEST(ProgramOnX, EnterInTheKeywordBoxSearchesThroughInjectedClicks) {
+    ScriptedForum forum;
+    forum.setPage("/", kHomePage);
+    forum.setPage("/forum-1-1.html", ThreadLine("thread-1-1-1.html", "第一 apple") +
+                                         ThreadLine("thread-2-1-1.html", "第二 APPLE") +
+                                         LastPageLine(1, "2"));
+    bool searched = false;
+    std::function<void()> start = [&] {
+        if (mainWindow() == nullptr || ui::ViewableTopLevelWindows().empty()) {
+            QTimer::singleShot(10, start);
+            return;
+        }
+        searched = enterSearches();
+        mainWindow()->close();
+    };
+    QTimer::singleShot(0, start);
+
+    EXPECT_EQ(RunProgram(forum.host()), 0);
+
+    EXPECT_TRUE(searched);
+}
+
 }  // namespace
 }  // namespace zorvik::testing_support
 
@@ -170,12 +216,6 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    const auto data =
-        std::filesystem::temp_directory_path() / ("zorvik-x11-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
     zorvik::ui::GuiRuntime runtime(argc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::filesystem::remove_all(data);
-    return result;
+    return RUN_ALL_TESTS();
 }

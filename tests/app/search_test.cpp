@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "app/board_harvest.h"
 #include "app/read_back.h"
@@ -202,6 +204,12 @@ TEST_F(Search, AReadBackDuringAHarvestKeepsEveryTitleWithItsLink) {
     ASSERT_TRUE(forum.waitForRequest("/forum-9-2.html"));
 
     OnReadBackClicked(app);
+    // Page 2 comes in once the read-back is over.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (controls.标签EX1.text() != "读回成功!"_t &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     forum.release();
     waitForWorkers();
 

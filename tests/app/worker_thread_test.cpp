@@ -125,6 +125,7 @@ TEST_F(StoppedWorkers, ASearchOrReadBackStopsAtTheFirstRefusedWrite) {
         EXPECT_EQ(controls.列表框EX2.count(), 10);
         EXPECT_TRUE(controls.编辑框EX1.disabled());
         EXPECT_EQ(controls.标签EX1.text(), c.lastStatus) << "no final status";
+        controls.hub.setChangeListener(nullptr);  // before `stop` goes
     }
 }
 
@@ -135,6 +136,7 @@ TEST_F(StoppedWorkers, AStoppedBackupStartsNoSearch) {
 
     BackupLists(app, stop);
     waitForWorkers();
+    controls.hub.setChangeListener(nullptr);
 
     EXPECT_EQ(globals.Backup.count(), 0);
     EXPECT_EQ(pairs().size(), 1u) << "no search emptied the lists";

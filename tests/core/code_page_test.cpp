@@ -52,6 +52,18 @@ TEST(CodePage, MarksWhatCodePage936CannotHold) {
               "1");  // '1' is no second byte
 }
 
+// As iconv's CP936 has them: 80 is the euro sign, one byte, both ways; FF is
+// no character and no character becomes FF. Neither takes the byte after it.
+TEST(CodePage, TheEuroSignAndFFAreSingleBytesBothWays) {
+    EXPECT_EQ(GbkToUtf16("\x80<"), u"\u20AC<");
+    EXPECT_EQ(Utf16ToGbk(u"\u20AC<"), "\x80<");
+    EXPECT_EQ(Utf8ToGbk("100\xE2\x82\xAC</a>"), "100\x80</a>");
+    EXPECT_EQ(GbkToUtf16("\xFF<"), u"\uFFFD<");
+    EXPECT_EQ(GbkToUtf16("\x80\xA1\xA1"), u"\u20AC\u3000");
+    EXPECT_EQ(GbkToUtf16("\xFF\xA1\xA1"), u"\uFFFD\u3000");
+    EXPECT_EQ(Utf16ToGbk(u"\uF8F5"), "?");  // the private-use character some tables give FF
+}
+
 TEST(CodePage, DirectUtf8ToGbkMatchesTheWayThroughUtf16) {
     std::mt19937 random(936);
     const std::string pieces[] = {"a",
@@ -94,8 +106,9 @@ TEST(CodePage, TellsTheByteOffsetOfEveryUtf16Unit) {
          u"\u4E2D"
          "a"
          "\u6587",
-         {0, 2, 3, 5}},                            // 中a文
-        {"\x80x", u"\u20ACx", {0, 1, 2}},          // one-byte euro sign
+         {0, 2, 3, 5}},                    // 中a文
+        {"\x80x", u"\u20ACx", {0, 1, 2}},  // one-byte euro sign
+        {"\x80<\xFF<", u"\u20AC<\uFFFD<", {0, 1, 2, 3, 4}},
         {"\xFF\xD6", u"\uFFFD\uFFFD", {0, 1, 2}},  // invalid byte, then a lead at the end
         {"\xD6"
          "1",

@@ -20,6 +20,9 @@ TEST(TextTrim, RemovesOnlySpacesAndFullWidthSpacesAtBothEnds) {
         // A1 A1 straddling two characters is no full-width space
         {"a\xB0\xA1\xA1", "a\xB0\xA1\xA1"},
         {"\xA1\xA1\xA1x", "\xA1x"},
+        // the euro sign and FF are single bytes, so the full-width spaces after them go
+        {"\x80\xA1\xA1", "\x80"},
+        {"\xA1\xA1\xFF\xA1\xA1", "\xFF"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -34,6 +37,12 @@ TEST(TextToLower, ChangesOnlyAsciiCapitals) {
               gbk("\x81\x41"
                   "b"));
     EXPECT_EQ(TextToLower(gbk("\xA3\xC1")), gbk("\xA3\xC1"));
+    EXPECT_EQ(TextToLower(gbk("\x80"
+                              "A\xFF"
+                              "B")),
+              gbk("\x80"
+                  "a\xFF"
+                  "b"));
 }
 
 TEST(TextCut, LeftRightAndMiddleCountBytes) {

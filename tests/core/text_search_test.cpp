@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 
 // "\xB0\x5D" is one double-byte character whose second byte is ']'.
 // "\x81\x41" is one whose second byte is 'A'.
+// "\x80" (the euro sign) and "\xFF" are single bytes: only 81 to FE lead.
 
 TEST(TextFind, FollowsItsPositionRules) {
     struct Case {
@@ -38,6 +40,10 @@ TEST(TextFind, FollowsItsPositionRules) {
         {"xABC", "bc", 0, true, 3},
         {"xabc", "BC", 0, true, 3},
         {"Set-Cookie: a", "set-cookie:", 0, true, 1},
+        {"a<B<b", "<b", 0, true, 2},
+        {"a<B<b", "<b", 3, true, 4},
+        {"\xD6<A", "<a", 0, true, -1},
+        {"\x80<A", "<a", 0, true, 2},
         // double-byte characters are stepped over as one unit
         {"\xB0\x5D]", "]", 0, false, 3},
         {"\xB0\x5D", "]", 0, false, -1},
@@ -48,6 +54,18 @@ TEST(TextFind, FollowsItsPositionRules) {
          "a",
          "a", 0, true, 3},
         {"\x81\x41", "a", 0, true, -1},
+        // the euro sign and FF take no second byte
+        {"100\x80</a>", "</a>", 0, false, 5},
+        {"\xFF<", "<", 0, false, 2},
+        {"\x80\xB0\x5D]", "]", 0, false, 4},
+        {"\x80\x5D]", "]", 0, false, 2},
+        {"\xFE\x5D]", "]", 0, false, 3},
+        // characters are counted from the first byte, not from the start
+        {"\xD6\x5D\x5D", "]", 2, false, 3},
+        {"\xD6\x5D", "]", 2, false, -1},
+        {"\xD6\xD0\xD6\xD0", "\xD0\xD6", 2, false, -1},
+        {"\xD6\xD0\xD6\xD0", "\xD6", 2, false, 3},
+        {"\x81\x41\x41", "a", 2, true, 3},
         // only the ASCII letters fold: full-width A and a stay apart
         {"\xA3\xC1", "\xA3\xE1", 0, true, -1},
     };
@@ -67,6 +85,10 @@ TEST(TextFind, NeverMatchesInsideALongRunOfDoubleByteCharacters) {
     EXPECT_EQ(TextFind(text, gbk("\xA1\xB0")), 10002);  // only the aligned one after 'x'
     EXPECT_EQ(TextFind(text, gbk("x")), 10001);
     EXPECT_EQ(TextFind(gbk(page), gbk("\xA1\xB0")), -1);
+    // a start deep inside the run, on a second byte or on a first
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xA1\xB0"), 7778), -1);
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xB0"), 7778), 7779);
+    EXPECT_EQ(TextFind(gbk(page), gbk("\xB0"), 7779), 7779);
 }
 
 TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
@@ -96,6 +118,10 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
         {"\x81\x41"
          "a",
          "A", "-", 1, std::nullopt, false, "\x81\x41-"},
+        {"100\x80<\xFF<", "<", "-", 1, std::nullopt, false, "100\x80-\xFF-"},
+        // a start on a second byte cuts no character in half
+        {"\xD6\x5D\x5D", "]", "x", 2, std::nullopt, false, "\xD6\x5Dx"},
+        {"\xB0\xA1\xB0\xA1", "\xA1\xB0", "x", 2, std::nullopt, false, "\xB0\xA1\xB0\xA1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' sought '" << c.sought << "'");
@@ -107,6 +133,79 @@ TEST(TextReplace, ReplacesLeftToRightWithoutOverlap) {
 
 TEST(TextReplace, OmittedArgumentsReplaceEveryOccurrenceIgnoringCase) {
     EXPECT_EQ(TextReplace(gbk("a=1; A=2"), gbk("a=")), gbk("1; 2"));
+}
+
+// The positions where characters begin, stepped one by one from the first
+// byte: a lead byte 81..FE takes the byte after it.
+std::vector<bool> characterStarts(const std::string& bytes) {
+    std::vector<bool> starts(bytes.size() + 1, false);
+    for (std::size_t i = 0; i < bytes.size();) {
+        starts[i] = true;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        i += byte >= 0x81 && byte <= 0xFE && i + 1 < bytes.size() ? 2 : 1;
+    }
+    return starts;
+}
+
+std::string lowerAscii(std::string bytes) {
+    for (char& c : bytes) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    return bytes;
+}
+
+std::size_t referenceFind(const std::string& text, const std::string& sought, std::size_t from,
+                          bool ignoreCase) {
+    const std::vector<bool> starts = characterStarts(text);
+    const std::string searched = ignoreCase ? lowerAscii(text) : text;
+    const std::string wanted = ignoreCase ? lowerAscii(sought) : sought;
+    for (std::size_t i = from; i + wanted.size() <= searched.size(); ++i) {
+        if (starts[i] && searched.compare(i, wanted.size(), wanted) == 0) {
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+
+TEST(TextSearch, AgreesWithSteppingCharacterByCharacterFromTheFirstByte) {
+    const std::string pieces[] = {"a",        "A",        "]",    "<",    "\x80",     "\xFF",
+                                  "\xD6\x5D", "\xD6\x41", "\xD6", "\xA1", "\xB0\xA1", "\xA1\xB0"};
+    const std::string sought[] = {"]",  "\xA1\xB0", "\xB0",     "\x5D]", "a",
+                                  "<A", "A]",       "\xD6\x5D", "\xFF]"};
+    std::mt19937 random(936);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 30);
+        for (int i = 0; i < length; ++i) {
+            text += pieces[random() % std::size(pieces)];
+        }
+        const std::string& what = sought[random() % std::size(sought)];
+        const int start = static_cast<int>(random() % (text.size() + 2));
+        const bool ignoreCase = random() % 2 == 0;
+        SCOPED_TRACE(testing::Message() << "text " << ::testing::PrintToString(gbk(text))
+                                        << " sought " << ::testing::PrintToString(gbk(what))
+                                        << " start " << start << " ignoreCase " << ignoreCase);
+
+        const std::size_t from = start < 1 ? 0 : static_cast<std::size_t>(start - 1);
+        const std::size_t hit =
+            from >= text.size() ? std::string::npos : referenceFind(text, what, from, ignoreCase);
+        ASSERT_EQ(TextFind(gbk(text), gbk(what), start, ignoreCase),
+                  hit == std::string::npos ? -1 : static_cast<int>(hit) + 1);
+
+        std::string replaced = text.substr(0, std::min(from, text.size()));
+        std::size_t position = from;
+        for (std::size_t at;
+             position < text.size() &&
+             (at = referenceFind(text, what, position, ignoreCase)) != std::string::npos;
+             position = at + what.size()) {
+            replaced += text.substr(position, at - position) + "-";
+        }
+        if (position < text.size()) {
+            replaced += text.substr(position);
+        }
+        ASSERT_EQ(TextReplace(gbk(text), gbk(what), gbk("-"), start, std::nullopt, !ignoreCase),
+                  gbk(replaced));
+    }
 }
 
 std::vector<Text> items(const TextArray& array) {
@@ -132,6 +231,7 @@ TEST(TextSplit, KeepsEmptyPiecesButNoEmptyLastPiece) {
         {"a;b;c", ";", -1, {"a", "b", "c"}},
         {"x\r\ny\r\n", "\r\n", 0, {"x", "y"}},
         {"\xB0\x5D]b", "]", 0, {"\xB0\x5D", "b"}},
+        {"\x80,\xFF,b", ",", 0, {"\x80", "\xFF", "b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' separator '" << c.separator

@@ -15,14 +15,17 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "app/main_window_docking.h"
 #include "app/program.h"
 #include "docking/docking.h"
+#include "own_display.h"
+#include "platform/input/xtest_pointer_input.h"
 #include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
+#include "x_server_input.h"
 #include "x_server_view.h"
-#include "x_test_input.h"
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
 #include "window_manager_session.h"
 #endif
@@ -51,6 +54,27 @@ constexpr int kHeight = 334;
 constexpr QPoint kCaptionGrip(150, 12);
 // Off every window of these tests.
 constexpr QPoint kFarOff(1000, 950);
+
+// Real pointer and key input, through XTest on a connection of the test's
+// own: the server delivers it as it would a user's.
+class XTestInput {
+public:
+    bool valid() const { return m_display && input::XTestPointerInput::Available(m_display.get()); }
+    void moveTo(int x, int y) { m_pointer.moveTo(x, y); }
+    void pressLeft() { m_pointer.press(input::PointerButton::Left); }
+    void releaseLeft() { m_pointer.release(input::PointerButton::Left); }
+    // Lower-case letters and digits, whose keysyms are their ASCII codes.
+    void type(std::string_view text) {
+        for (const char letter : text) {
+            ui::FakeServerKey(static_cast<unsigned long>(letter), true);
+            ui::FakeServerKey(static_cast<unsigned long>(letter), false);
+        }
+    }
+
+private:
+    ui::OwnDisplay m_display = ui::OpenOwnDisplay();
+    input::XTestPointerInput m_pointer{m_display.get()};
+};
 
 // Waits generously: the machine may be loaded.
 template <class Condition>

@@ -1,7 +1,6 @@
 #include "support/temporary_folder.h"
 
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <stdexcept>
 #include <string>
@@ -20,14 +19,6 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
-}
-
-std::optional<mode_t> PermissionBits(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    return status.st_mode & 07777;
 }
 
 }  // namespace zorvik::test

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
-#include <optional>
 
 namespace zorvik::test {
 
@@ -21,8 +18,5 @@ public:
 private:
     std::filesystem::path m_path;
 };
-
-// The permission bits of a file or folder (e.g. 0600); none when it is missing.
-std::optional<mode_t> PermissionBits(const std::filesystem::path& path);
 
 }  // namespace zorvik::test

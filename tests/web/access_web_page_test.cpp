@@ -8,10 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/cookie_store/sqlite_cookie_store.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "platform/http/curl_http_request.h"
 #include "support/loopback_http_server.h"
-#include "support/temporary_folder.h"
 #include "support/text_printer.h"
 #include "web/stored_cookies.h"
 
@@ -39,8 +38,8 @@ LoopbackHttpServer::Handler neverAnswer() {
     return [](const ReceivedRequest&) { return std::nullopt; };
 }
 
-// Every request goes through the real HTTP client and a cookie store in a
-// temporary file.
+// Every request goes through the real HTTP client and a cookie store of its
+// own.
 class AccessWebPageTest : public ::testing::Test {
 protected:
     ByteSet access(PageRequest& request, const StopSignal* stop = nullptr) {
@@ -54,8 +53,7 @@ protected:
     // The cookie list kept for the domain of the loopback servers, "0.1".
     Text storedForLoopback() { return ReadStoredCookies(m_store, text("0.1")); }
 
-    test::TemporaryFolder m_folder;
-    SqliteCookieStore m_store{m_folder.path() / "cookies.sqlite"};
+    SessionCookieStore m_store;
 };
 
 TEST_F(AccessWebPageTest, SendsTheCookieHeaderFirstThenTheDefaultHeaderLines) {
@@ -243,6 +241,54 @@ TEST_F(AccessWebPageTest, CollectsTheFirstPairOfEveryCookieSettingLine) {
     EXPECT_EQ(storedForLoopback(), text("x=0; a=1; b=2"));
 }
 
+// Header values in UTF-8, and line breaks that stand alone: every line and
+// every ";" counts, and no cookie value takes a line break along, so the next
+// request still carries the cookies.
+TEST_F(AccessWebPageTest, CutsConvertedResponseHeadersAtEveryLineBreak) {
+    struct Case {
+        std::vector<std::string> headerLines;
+        const char* redirectTarget;  // null: the whole response header text
+        const char* returnedCookies;
+        std::optional<std::string> nextCookieHeader;
+    };
+    const Case cases[] = {
+        {{"X-Name: 中", "Location: /next"}, "/next", "", std::nullopt},
+        {{"Set-Cookie: nick=张; path=/"}, nullptr, "nick=\xD5\xC5;", "nick=\xD5\xC5;"},
+        {{"Set-Cookie: nick=张", "Set-Cookie: sid=abc; path=/"}, nullptr, "; sid=abc;", "sid=abc;"},
+        {{"Set-Cookie: x=y\r;", "Set-Cookie: sid=abc; path=/"}, nullptr, "; sid=abc;", "sid=abc;"},
+        {{"Set-Cookie: a=1\nSet-Cookie: b=2; path=/"}, nullptr, "; b=2;", "b=2;"},
+        {{"Set-Cookie: price=€; path=/", "X-Unit: €", "Location: /euro"},
+         "/euro",
+         "price=\x80;",
+         "price=\x80;"},
+        {{"X-Name: 中\rLocation: /after-cr", "Set-Cookie: c=3\r; path=/"},
+         "/after-cr",
+         ";",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headerLines.front());
+        SessionCookieStore store;
+        LoopbackHttpServer server([&c](const ReceivedRequest& request) {
+            return request.requestLine.starts_with("GET /first ")
+                       ? HttpResponse(200, c.headerLines, "first")
+                       : HttpResponse(200, {}, "next");
+        });
+        PageRequest request;
+        request.url = text(server.url("/first"));
+        request.noRedirect = 1;
+        AccessWebPage(request, store, &CurlHttpRequest::create);
+        EXPECT_EQ(request.redirectTarget,
+                  c.redirectTarget ? text(c.redirectTarget) : request.responseHeaders);
+        EXPECT_EQ(request.returnedCookies, text(c.returnedCookies));
+
+        PageRequest next;
+        next.url = text(server.url("/next"));
+        EXPECT_EQ(AccessWebPage(next, store, &CurlHttpRequest::create), bytes("next"));
+        EXPECT_EQ(server.requests().at(1).header("Cookie"), c.nextCookieHeader);
+    }
+}
+
 TEST_F(AccessWebPageTest, CarriesCookiesToOtherHostsOfTheSameLastTwoLabels) {
     // 127.0.0.1 and 127.1.0.1 share the domain "0.1"; 127.0.0.2 is "0.2".
     LoopbackHttpServer setter(answer(HttpResponse(200, {"Set-Cookie: sid=abc; Path=/"})));
@@ -318,16 +364,21 @@ TEST_F(AccessWebPageTest, GivesAnEmptyResultWhenTheConnectionIsRefused) {
     EXPECT_EQ(storedForLoopback(), text("k=v"));
 }
 
-TEST_F(AccessWebPageTest, StopsAnExchangeInFlightWhenAnotherThreadAsks) {
+// The stopped request stores nothing: what it read before the stop must not
+// take the place of what a later request has stored since.
+TEST_F(AccessWebPageTest, StopsAnExchangeInFlightWhenAnotherThreadAsksAndStoresNothing) {
     LoopbackHttpServer server(neverAnswer());
+    ASSERT_TRUE(m_store.writeCookie("http://0.1", "sid", "old"));
     PageRequest request;
     request.url = text(server.url("/slow"));
     request.timeout = 60;
+    request.cookies = text("k=v");
     StopSignal stop;
-    std::thread stopper([&stop, &server] {
+    std::thread stopper([this, &stop, &server] {
         while (server.requests().empty()) {  // in flight: sent, waiting for the answer
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        m_store.writeCookie("http://0.1", "sid", "new");
         stop.request();
     });
     const auto started = std::chrono::steady_clock::now();
@@ -336,7 +387,9 @@ TEST_F(AccessWebPageTest, StopsAnExchangeInFlightWhenAnotherThreadAsks) {
     stopper.join();
     EXPECT_LT(took, std::chrono::seconds(30));  // long before the request's own time-out
     EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests().at(0).header("Cookie"), "sid=old; k=v;");
     EXPECT_EQ(request.responseHeaders, Text());
+    EXPECT_EQ(storedForLoopback(), text("sid=new"));
 }
 
 TEST_F(AccessWebPageTest, DoesNothingButNormaliseWhenNoRequestCanBeMade) {
@@ -349,7 +402,7 @@ TEST_F(AccessWebPageTest, DoesNothingButNormaliseWhenNoRequestCanBeMade) {
     EXPECT_EQ(request.cookies, text("k=v"));
     EXPECT_EQ(request.headers, Text());
     EXPECT_EQ(request.redirectTarget, Text());
-    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "cookies.sqlite"));
+    EXPECT_EQ(ReadStoredCookies(m_store, text("a.b")), Text());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/text_printer.h"
 
 namespace zorvik {
@@ -39,27 +41,31 @@ TEST(MergeCookies, ReplacesPairsOfTheSameNameAndAppendsNewOnes) {
     }
 }
 
-// Names are untrimmed and found by a substring search ignoring case: the
-// quirks callers meet.
-TEST(MergeCookies, MatchesUntrimmedNamesAnywhereInTheBase) {
+TEST(MergeCookies, MatchesWholeNamesTrimmedAndIgnoringCaseAndReplacesOnlyThatPair) {
     const Case cases[] = {
-        // the update's second name is ' b', which a base beginning 'b=2' lacks
-        {"b=2; a=1", "a=3; b=4", "b=2; a=3; b=4;", "a=3; b=4;"},
-        {"grid=1; id=2", "id=9", "grid=9; id=2;", "id=9;"},
-        {"data=xyz", "a=1", "da=1;", "a=1;"},
-        {"a=1; ba=1", "a=2", "a=2; ba=2;", "a=2;"},  // every occurrence is replaced
-        {"a=1; b=2", "=z", "=z; b=2;", "=z;"},       // an empty name is found at once
-        {"", "=z", "=z;", "=z;"},
+        // the update's second name ' b' is the base's 'b'
+        {"b=2; a=1", "a=3; b=4", "b=4; a=3;", "a=3; b=4;"},
+        {"grid=1; id=2", "id=9", "grid=1; id=9;", "id=9;"},
+        {"data=xyz", "a=1", "data=xyz; a=1;", "a=1;"},
+        {"a=1; ba=1", "a=2", "a=2; ba=1;", "a=2;"},
+        {"a=1; x=a=1", "a=2", "a=2; x=a=1;", "a=2;"},  // a value holding the old pair stays
+        {"a=1; A=2", "a=3", "a=3; A=2;", "a=3;"},      // only the first pair of that name
+        {"a=1; b=2", "=z", "a=1; b=2; =z;", "=z;"},    // an empty name is a name like any
+        {"=y; a=1", " =z", "=z; a=1;", "=z;"},
+        {"a=1", "a=2; a=3", "a=3;", "a=2; a=3;"},  // the update's later pair wins
     };
     for (const Case& c : cases) {
         expectMerge(c);
     }
 }
 
-TEST(MergeCookies, DropsPiecesEndingInEqualsAndKeepsOtherPieces) {
+TEST(MergeCookies, DropsOnlyPairsWithAnEmptyValueAndKeepsOtherPieces) {
     const Case cases[] = {
         {"a=1; b=2", "b=", "a=1;", "b=;"},
-        {"v=abc==; a=1", "", "a=1;", ""},
+        {"", "token=YWJjZA==", "token=YWJjZA==;", "token=YWJjZA==;"},
+        {"v=abc==; a=1", "", "v=abc==; a=1;", ""},
+        {"v=abc==; a=1", "v=", "a=1;", "v=;"},
+        {"v=abc==; a=1", "v=xyz=", "v=xyz=; a=1;", "v=xyz=;"},
         {"a=1", "b= ; c=3", "a=1; b=; c=3;", "b= ; c=3;"},
         {"a=1; flag; b=2", "", "a=1; flag; b=2;", ""},
         {"a=1;;b=2", "", "a=1; ; b=2;", ""},
@@ -68,6 +74,32 @@ TEST(MergeCookies, DropsPiecesEndingInEqualsAndKeepsOtherPieces) {
     for (const Case& c : cases) {
         expectMerge(c);
     }
+}
+
+// Responses of a hostile server, each merged into the list the previous ones
+// left, as page requests do: pairs whose names occur inside other names and
+// values, with values that repeat those pairs.
+TEST(MergeCookies, NeverGrowsBeyondBothListsWhateverTheNames) {
+    const char* responses[] = {
+        "a=1; ba=1; ca=1; x=a=1; y=a=1",
+        "a=1 a=1 a=1 a=1 a=1 a=1 a=1 a=1",
+        "A=1 a=1 a=1 a=1 a=1 a=1 a=1 a=1 a=1",
+        "a=a; b=a; c=a",
+        "a=aaaaaaaaaaaaaaaa; b=aaaaaaaaaaaaaaaa",
+        "=a; a=aaaaaaaaaaaaaaaa",
+        "b=bbbbbbbbbbbbbbbb; a=ab",
+    };
+    Text list;
+    for (const char* response : responses) {
+        SCOPED_TRACE(response);
+        const int before = list.length();
+        Text update = gbk(response);
+        MergeCookies(list, update);
+        // each piece of update replaces a pair or is appended, with "; "
+        const auto pieces = std::count(update.bytes().begin(), update.bytes().end(), ';');
+        EXPECT_LE(list.length(), before + update.length() + 2 * pieces);
+    }
+    EXPECT_EQ(list, gbk("a=ab; ba=1; ca=1; x=a=1; y=a=1; b=bbbbbbbbbbbbbbbb; c=a; =a;"));
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cookie_store/sqlite_cookie_store.h"
-#include "support/temporary_folder.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "support/text_printer.h"
 #include "web/access_web_page.h"
 
@@ -64,8 +63,7 @@ protected:
         return calls;
     }
 
-    test::TemporaryFolder m_folder;
-    SqliteCookieStore m_store{m_folder.path() / "cookies.sqlite"};
+    SessionCookieStore m_store;
 };
 
 TEST_F(PageRequestStepsTest, SetsUpTheConnectionBeforeTheHeadersAndSendsLast) {

@@ -1,8 +1,7 @@
-// The page request as the program makes it: its own HTTP client and its own
-// cookie store in the user's data folder.
+// The page request as the program makes it: its own HTTP client and the
+// cookie store of the run.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include "support/loopback_http_server.h"
 #include "support/temporary_folder.h"
@@ -12,10 +11,11 @@
 namespace zorvik {
 namespace {
 
-TEST(ProgramPageAccess, KeepsCookiesInAPrivateStoreInTheDataFolder) {
-    test::TemporaryFolder dataHome;
-    // Before any thread runs: the store's location is read from here.
-    ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
+TEST(ProgramPageAccess, CarriesCookiesFromRequestToRequestAndWritesNothingToDisk) {
+    test::TemporaryFolder home;
+    // Before any thread runs: where a store on disk would go.
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
     test::LoopbackHttpServer server([](const test::ReceivedRequest& request) {
         return request.header("Cookie")
                    ? test::HttpResponse(200, {}, "again")
@@ -28,9 +28,7 @@ TEST(ProgramPageAccess, KeepsCookiesInAPrivateStoreInTheDataFolder) {
     EXPECT_EQ(AccessWebPage(request), (ByteSet{'a', 'g', 'a', 'i', 'n'}));
     EXPECT_EQ(request.cookies, gbk("sid=1;"));
 
-    const std::filesystem::path folder = dataHome.path() / "zorvik-search";
-    EXPECT_EQ(test::PermissionBits(folder), 0700u);
-    EXPECT_EQ(test::PermissionBits(folder / "cookies.sqlite"), 0600u);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/cookie_store/sqlite_cookie_store.h"
-#include "support/temporary_folder.h"
+#include "platform/cookie_store/session_cookie_store.h"
 #include "support/text_printer.h"
 
 namespace zorvik {
@@ -68,8 +67,7 @@ TEST(ReadStoredCookies, FindsANamedValueByASubstringSearchIgnoringCase) {
 }
 
 TEST(ReadStoredCookies, ReadsNothingThatDoesNotFitIntoItsBuffer) {
-    test::TemporaryFolder folder;
-    SqliteCookieStore store(folder.path() / "cookies.sqlite");
+    SessionCookieStore store;
     // "n=" and a value: 7499 bytes fit with the zero byte, 7500 do not.
     const std::string fits(7497, 'v');
     ASSERT_TRUE(store.writeCookie("http://a.b", "n", fits));

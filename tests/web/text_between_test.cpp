@@ -38,6 +38,11 @@ TEST(TextBetween, CutsBetweenTheFirstLeftMarkerAndTheNextRightMarker) {
         // never a marker on the second byte of a double-byte character
         {"[\xB0]x]", "[", "]", 0, false, "\xB0]x"},
         {"\xB0[a]", "[", "]", 0, false, ""},  // '\xB0[' is one character
+        // the euro sign and FF are single bytes and keep the marker after them
+        {"<a>Price 100\x80</a>", ">", "</a>", 0, false, "Price 100\x80"},
+        {"<a>x\xFF</a>", ">", "</a>", 0, false, "x\xFF"},
+        // a start on a second byte: characters count from the first byte
+        {"\xD6[[a]", "[", "]", 2, false, "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "text '" << c.text << "' markers '" << c.left << "' '"

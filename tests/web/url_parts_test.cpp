@@ -40,7 +40,11 @@ TEST(DomainOfUrl, TakesTheHostOrItsLastTwoLabels) {
         {"https://a.b.co.uk/x", true, 0, "co.uk"},
         {"http://1.2.3.4/", true, 0, "3.4"},
         {"localhost", true, 0, "localhost"},
-        {"https://a.b/?u=http://c.d/e", true, 0, "c.d"},  // "http://" is looked for first
+        // only a scheme at the start counts
+        {"https://a.b/?u=http://c.d/e", true, 0, "a.b"},
+        {"http://a.b/?u=https://c.d/e", true, 0, "a.b"},
+        {"a.b/x?u=http://c.d/e", true, 0, "a.b"},
+        {"xhttp://c.d/e", false, 0, "xhttp"},
         {"http://a.b?x=1", false, 0, "a.b?x=1"},
         {"HTTP://A.B/x", false, 0, "http"},
         {"Forum.Example.ORG", true, 0, "example.org"},

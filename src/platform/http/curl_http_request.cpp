@@ -32,6 +32,28 @@ bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+// The address with every byte that no address may hold as it is (the control
+// bytes, the blank and DEL) percent-encoded, as a browser sends it, so that
+// libcurl takes it. A line break stays, and libcurl refuses the address: it
+// would be no address but an attempt to add header lines. Any other byte
+// passes unchanged.
+std::string withUnsafeBytesEncoded(std::string_view url) {
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(url.size());
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte <= 0x20 || byte == 0x7F) && c != '\r' && c != '\n') {
+            encoded += '%';
+            encoded += kHexDigits[byte >> 4];
+            encoded += kHexDigits[byte & 0xF];
+        } else {
+            encoded += c;
+        }
+    }
+    return encoded;
+}
+
 std::string_view withoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.remove_suffix(1);
@@ -105,6 +127,10 @@ bool CurlHttpRequest::configure() {
     // HTTP/1.1 keeps header names as the server writes them.
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup runs on a thread of libcurl's own; a request that is
+    // stopped or ends leaves one still running behind instead of waiting for
+    // it, however long the resolver takes.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     // No proxy unless one is set: none from http_proxy, no_proxy and the like.
@@ -151,7 +177,8 @@ bool CurlHttpRequest::setProxyCredentials(std::string_view user, std::string_vie
 
 bool CurlHttpRequest::open(std::string_view method, std::string_view url) {
     m_method = method;
-    return curl_easy_setopt(m_curl.handle(), CURLOPT_URL, std::string(url).c_str()) == CURLE_OK;
+    return curl_easy_setopt(m_curl.handle(), CURLOPT_URL, withUnsafeBytesEncoded(url).c_str()) ==
+           CURLE_OK;
 }
 
 void CurlHttpRequest::disableRedirects() {

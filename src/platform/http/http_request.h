@@ -29,6 +29,10 @@ public:
     // Credentials for the proxy. `extra` is taken for completeness and unused.
     virtual bool setProxyCredentials(std::string_view user, std::string_view password,
                                      std::string_view extra) = 0;
+    // Prepares the exchange. Bytes that no address may hold as they are (the
+    // control bytes, the blank and DEL) go out percent-encoded, as a browser
+    // sends them. An address that is unusable all the same, or that holds a
+    // line break, fails the exchange.
     virtual bool open(std::string_view method, std::string_view url) = 0;
     // Redirect responses are returned instead of followed.
     virtual void disableRedirects() = 0;

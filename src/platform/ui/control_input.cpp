@@ -38,8 +38,9 @@ void ControlInput::connectKeywordBox() {
 }
 
 // Key events of the keyword box, before the box handles them. Windows sends
-// repeated key-downs while a key is held and one key-up at the end, so the
-// key-ups that X11 puts between repeats are left out.
+// repeated key-downs while a key is held and one key-up at the end; the
+// runtime asks X11 for the same, and where the server cannot oblige, the
+// key-ups that the toolkit marks as repeats are left out.
 bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
     const bool down = event->type() == QEvent::KeyPress;
     if (watched != m_widgets.keywordBox || (!down && event->type() != QEvent::KeyRelease)) {

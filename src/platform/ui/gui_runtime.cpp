@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
+#include <cstdio>
 
 #include "platform/ui/main_window.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/x11_key_repeat.h"
 
 namespace zorvik::ui {
 namespace {
@@ -26,15 +29,41 @@ void allowBrowserEngineAsRoot() {
     }
 }
 
+bool inWaylandSession() {
+    return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Pointer warping and injected input exist only on X11, so in a Wayland
+// session the program asks for X11 (XWayland) first, unless the user has
+// named a platform; Wayland itself stays as the fallback.
+void askForX11InWaylandSession() {
+    if (inWaylandSession() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+}
+
+void reportMissingX11() {
+    if (inWaylandSession() && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fputs(
+            "zorvik-search: no X11 display (XWayland) in this Wayland session; the Enter key "
+            "in the keyword box will not click the search button.\n",
+            stderr);
+    }
+}
+
 }  // namespace
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) {
     allowBrowserEngineAsRoot();
+    askForX11InWaylandSession();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // for the browser engine
     m_application = std::make_unique<QApplication>(argc, argv);
     // The main window's load ends its own event loop; closing the last
     // window must not end loops of the program's own.
     QApplication::setQuitOnLastWindowClosed(false);
+    SendKeyRepeatsAsKeyDownsAlone();
+    reportMissingX11();
 }
 
 GuiRuntime::~GuiRuntime() = default;

@@ -11,7 +11,9 @@ class QApplication;
 namespace zorvik::ui {
 
 // The GUI runtime of the process: the application object of the GUI thread,
-// the thread that constructs it. `argc` and `argv` must outlive it.
+// the thread that constructs it. `argc` and `argv` must outlive it. In a
+// Wayland session it asks for X11 (XWayland), which pointer input needs, and
+// says once on standard error when it cannot have it.
 class GuiRuntime final {
 public:
     GuiRuntime(int& argc, char** argv);

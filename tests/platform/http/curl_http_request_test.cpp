@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "hanging_resolver.h"
 #include "support/loopback_http_server.h"
 
 namespace zorvik {
@@ -107,6 +110,33 @@ TEST(CurlHttpRequest, ReachesNoProtocolButHttpAndHttps) {
     EXPECT_EQ(redirected->allResponseHeaders(), "");
 }
 
+TEST(CurlHttpRequest, SendsBytesNoAddressMayHoldPercentEncoded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/forum-a b-1.html", "/forum-a%20b-1.html"},
+        {"/x?q=a b&t=\t&z=" + std::string(1, '\0'), "/x?q=a%20b&t=%09&z=%00"},
+        {"/a\x7F\x1F", "/a%7F%1F"},
+        {"/%20 kept", "/%20%20kept"},
+        {"/\xD6\xD0\"<>", "/%d6%d0\"<>"},  // libcurl encodes bytes above 0x7F itself
+        {"/x#a b", "/x"},
+    };
+    LoopbackHttpServer server(answer(HttpResponse(200)));
+    for (const auto& [path, target] : cases) {
+        EXPECT_TRUE(openedRequest("GET", server.url(path))->sendText("")) << path;
+    }
+    const std::vector<ReceivedRequest> received = server.requests();
+    ASSERT_EQ(received.size(), std::size(cases));
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        EXPECT_EQ(received[i].requestLine, "GET " + cases[i].second + " HTTP/1.1");
+    }
+
+    // Still no host or port, encoded or not: a failed exchange.
+    for (const char* unusable : {"http://a b.invalid/x", "http://127.0.0.1:8 0/x"}) {
+        std::unique_ptr<HttpRequest> request = CurlHttpRequest::create();
+        request->open("GET", unusable);
+        EXPECT_FALSE(request->sendText("")) << unusable;
+    }
+}
+
 TEST(CurlHttpRequest, RefusesAnAddressWithALineBreakInIt) {
     LoopbackHttpServer server(answer(HttpResponse(200)));
     for (const char* injection : {"\r\nInjected: 1", "\nInjected: 1", " HTTP/1.1\r\nInjected: 1"}) {
@@ -149,6 +179,31 @@ TEST(CurlHttpRequest, FailsAtOnceWhenStoppedBeforeItSends) {
     EXPECT_FALSE(request->sendText(""));
     EXPECT_TRUE(request->responseBody().empty());
     EXPECT_TRUE(server.requests().empty());
+}
+
+// A stopped request must not wait for a name lookup that takes long: the
+// worker that made it would hold the program's exit.
+TEST(CurlHttpRequest, LeavesAHangingNameLookupBehindWhenStopped) {
+    const test::HangingResolver resolver;
+    StopSignal stop;
+    bool lookedUp = false;
+    std::thread stopper([&resolver, &stop, &lookedUp] {
+        lookedUp = resolver.waitForLookup();
+        stop.request();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    {
+        std::unique_ptr<HttpRequest> request = openedRequest(
+            "GET", "http://forum" + std::string(test::HangingResolver::kHangingDomain) + "/x");
+        request->setTimeouts(60000, 60000, 60000, 60000);
+        request->setStopSignal(&stop);
+        EXPECT_FALSE(request->sendText(""));
+        EXPECT_TRUE(request->responseBody().empty());
+    }  // the request is gone as well
+    const auto took = std::chrono::steady_clock::now() - started;
+    stopper.join();
+    EXPECT_TRUE(lookedUp);
+    EXPECT_LT(took, test::HangingResolver::kHangLimit / 2);
 }
 
 }  // namespace

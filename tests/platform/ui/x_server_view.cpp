@@ -1,18 +1,11 @@
 #include "x_server_view.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
-#include <memory>
+#include "own_display.h"
 
 namespace zorvik::ui {
 namespace {
-
-struct DisplayCloser {
-    void operator()(Display* display) const noexcept { XCloseDisplay(display); }
-};
-
-using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
 // The child of the root that holds `window`; 0 when there is none.
 Window TopLevelOf(Display* display, Window window) {
@@ -58,7 +51,7 @@ std::vector<unsigned long> ListProperty(Display* display, Window window, const c
 }  // namespace
 
 std::optional<ViewableWindow> ViewableWindowOf(unsigned long id) {
-    const DisplayHandle display(XOpenDisplay(nullptr));
+    const OwnDisplay display = OpenOwnDisplay();
     XWindowAttributes attributes;
     if (!display || XGetWindowAttributes(display.get(), id, &attributes) == 0 ||
         attributes.map_state != IsViewable) {
@@ -73,7 +66,7 @@ std::optional<ViewableWindow> ViewableWindowOf(unsigned long id) {
 }
 
 int StackingPosition(unsigned long id) {
-    const DisplayHandle display(XOpenDisplay(nullptr));
+    const OwnDisplay display = OpenOwnDisplay();
     if (!display) {
         return -1;
     }
@@ -97,7 +90,7 @@ int StackingPosition(unsigned long id) {
 }
 
 bool ManagedByWindowManager(unsigned long id) {
-    const DisplayHandle display(XOpenDisplay(nullptr));
+    const OwnDisplay display = OpenOwnDisplay();
     if (!display) {
         return false;
     }
@@ -112,7 +105,7 @@ bool ManagedByWindowManager(unsigned long id) {
 
 std::vector<std::string> NetWmStates(unsigned long id) {
     std::vector<std::string> names;
-    const DisplayHandle display(XOpenDisplay(nullptr));
+    const OwnDisplay display = OpenOwnDisplay();
     if (!display) {
         return names;
     }
@@ -127,7 +120,7 @@ std::vector<std::string> NetWmStates(unsigned long id) {
 
 std::vector<ViewableWindow> ViewableTopLevelWindows() {
     std::vector<ViewableWindow> viewable;
-    const DisplayHandle display(XOpenDisplay(nullptr));
+    const OwnDisplay display = OpenOwnDisplay();
     if (!display) {
         return viewable;
     }
