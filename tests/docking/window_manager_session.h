@@ -23,6 +23,7 @@ private:
 
     pid_t m_server = 0;
     pid_t m_manager = 0;  // the leader of the manager's process group
+    std::string m_logs;   // the start of the logs' paths, once it came up
 };
 
 }  // namespace zorvik::docking
