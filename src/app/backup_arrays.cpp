@@ -19,9 +19,17 @@ void BackupArrays::addPair(const Text& link, const Text& title) {
     m_arrays->BackupTitles.add(title);
 }
 
+// A reading is made only under m_mutex, from the current arrays: when this
+// object holds the only reference, no reading has them or can get them.
 void BackupArrays::clear() {
     std::lock_guard lock(m_mutex);
-    m_arrays = std::make_shared<Arrays>();
+    if (m_arrays.use_count() == 1) {
+        std::lock_guard arraysLock(m_arrays->mutex);
+        m_arrays->BackupLinks.clear();
+        m_arrays->BackupTitles.clear();
+    } else {
+        m_arrays = std::make_shared<Arrays>();
+    }
 }
 
 BackupArrays::Reading BackupArrays::read() const {

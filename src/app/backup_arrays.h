@@ -4,8 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "app/packed_text_array.h"
 #include "core/text.h"
-#include "core/text_array.h"
 
 namespace zorvik {
 
@@ -40,6 +40,8 @@ public:
 
     // Adds a pair at the end: the link of a pair goes in before its title.
     void addPair(const Text& link, const Text& title);
+    // Empties both arrays. Storage that no reading holds is kept for the
+    // next pairs, so a backup after a backup does not grow the arrays anew.
     void clear();
     Reading read() const;
     int count() const;
@@ -55,8 +57,8 @@ private:
 
 struct BackupArrays::Reading::Arrays {
     mutable std::mutex mutex;  // guards both arrays
-    TextArray BackupTitles;
-    TextArray BackupLinks;
+    PackedTextArray BackupTitles;
+    PackedTextArray BackupLinks;
 };
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "app/read_back.h"
 
+#include <utility>
+
 #include "app/worker_start.h"
 
 namespace zorvik {
@@ -18,8 +20,9 @@ void ReadBack(AppContext& app, const StopSignal& stop) {
     const BackupArrays::Reading backup = app.globals.Backup.read();
     const int count = backup.count();
     for (int i = 1; i <= count; ++i) {
-        const auto [title, link] = backup.pairAt(i);
-        if (!AddItemPair(controls.列表框EX1, title, controls.列表框EX2, link, writer)) {
+        auto [title, link] = backup.pairAt(i);
+        if (!AddItemPair(controls.列表框EX1, std::move(title), controls.列表框EX2, std::move(link),
+                         writer)) {
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "app/search_backup.h"
 
+#include <utility>
+
 #include "core/number_text.h"
 #include "core/text_operations.h"
 
@@ -19,9 +21,10 @@ void SearchBackup(AppContext& app, const StopSignal& stop) {
     const int count = backup.count();
     for (int i = 1; i <= count; ++i) {
         const Text keyword = controls.编辑框EX1.text();
-        const auto [title, link] = backup.pairAt(i);
+        auto [title, link] = backup.pairAt(i);
         if (TextFind(title, keyword, 0, true) != -1) {
-            if (!AddItemPair(controls.列表框EX1, title, controls.列表框EX2, link, writer)) {
+            if (!AddItemPair(controls.列表框EX1, std::move(title), controls.列表框EX2,
+                             std::move(link), writer)) {
                 return;
             }
         } else if (stop.requested()) {

@@ -210,12 +210,3 @@ TEST(ProgramOnX, EnterInTheKeywordBoxSearchesThroughInjectedClicks) {
 
 }  // namespace
 }  // namespace zorvik::testing_support
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    zorvik::ui::GuiRuntime runtime(argc, argv);
-    return RUN_ALL_TESTS();
-}

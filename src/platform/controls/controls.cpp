@@ -111,12 +111,12 @@ ListShape ListboxEx::shape() const {
     return m_hub.read([&] { return ListShape{static_cast<int>(m_items.size()), m_generation}; });
 }
 
-bool AddItemPair(ListboxEx& first, const Text& firstItem, ListboxEx& second, const Text& secondItem,
+bool AddItemPair(ListboxEx& first, Text firstItem, ListboxEx& second, Text secondItem,
                  Writer writer) {
     assert(&first.m_hub == &second.m_hub);
     return first.m_hub.write(writer, {first.m_id, second.m_id}, [&] {
-        first.appendLocked(firstItem);
-        second.appendLocked(secondItem);
+        first.appendLocked(std::move(firstItem));
+        second.appendLocked(std::move(secondItem));
     });
 }
 

@@ -113,10 +113,10 @@ public:
     ListShape shape() const;
 
 private:
-    friend bool AddItemPair(ListboxEx&, const Text&, ListboxEx&, const Text&, Writer);
+    friend bool AddItemPair(ListboxEx&, Text, ListboxEx&, Text, Writer);
     friend bool ClearBoth(ListboxEx&, ListboxEx&, Writer);
     friend std::pair<Text, Text> ItemPairAt(const ListboxEx&, const ListboxEx&, int);
-    void appendLocked(const Text& item) { m_items.push_back(item); }
+    void appendLocked(Text item) { m_items.push_back(std::move(item)); }
     void clearLocked();
 
     std::vector<Text> m_items;
@@ -125,8 +125,10 @@ private:
 };
 
 // Lists and drop-downs that are kept item for item in step: both change in
-// one step or neither does. The two must belong to the same hub.
-bool AddItemPair(ListboxEx& first, const Text& firstItem, ListboxEx& second, const Text& secondItem,
+// one step or neither does. The two must belong to the same hub. The items
+// are taken by value, so that they are copied (or moved in) before the
+// controls' lock is taken, not while it is held.
+bool AddItemPair(ListboxEx& first, Text firstItem, ListboxEx& second, Text secondItem,
                  Writer writer = nullptr);
 bool ClearBoth(ListboxEx& first, ListboxEx& second, Writer writer = nullptr);
 // Item `index` of both lists, read in one step (empty texts outside them).

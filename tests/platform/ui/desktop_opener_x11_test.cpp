@@ -70,12 +70,3 @@ TEST_F(DesktopOpener, GetsEachAddressAsOneWebAddressWithNoShellBetween) {
 
 }  // namespace
 }  // namespace zorvik::ui
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    zorvik::ui::GuiRuntime runtime(argc, argv);
-    return RUN_ALL_TESTS();
-}

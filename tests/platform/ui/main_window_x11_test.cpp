@@ -112,14 +112,3 @@ TEST(MainWindowOnX, BecomesTopmostWithoutMovingOrBeingMadeAgain) {
 
 }  // namespace
 }  // namespace zorvik::ui
-
-// The runtime makes the application, on the platform the environment names.
-// Listing the tests needs no display.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    zorvik::ui::GuiRuntime runtime(argc, argv);
-    return RUN_ALL_TESTS();
-}
