@@ -3,7 +3,6 @@
 // starts, and on a server of its own where GNOME's mutter manages the
 // windows, as on a user's desktop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,7 +11,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -376,16 +374,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 #endif
-    // The program's cookie store goes to a folder of the run's own.
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("zorvik-docking-tests-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-    int result = 0;
-    {
-        zorvik::ui::GuiRuntime runtime(argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    std::filesystem::remove_all(data);
-    return result;
+    zorvik::ui::GuiRuntime runtime(argc, argv);
+    return RUN_ALL_TESTS();
 }
