@@ -6,10 +6,12 @@
 #include "app/board_harvest.h"
 #include "app/forum_address.h"
 #include "app/keyword_key.h"
+#include "app/main_window_docking.h"
 #include "app/main_window_services.h"
 #include "app/read_back.h"
 #include "app/search_button.h"
 #include "app/title_list.h"
+#include "docking/docking.h"
 #include "platform/cookie_store/session_cookie_store.h"
 #include "platform/input/program_pointer_input.h"
 #include "platform/ui/gui_runtime.h"
@@ -57,11 +59,16 @@ int CallStartupRoutine() {
 }
 
 int LoadMainWindow(AppContext& app) {
+    std::unique_ptr<MainWindowDocking> dockedWindow;
+    std::unique_ptr<docking::Docking> windowDocking;
     std::unique_ptr<MainWindowServices> services;
     const std::unique_ptr<input::PointerInput> pointer = input::OpenProgramPointerInput();
     app.pointer = pointer.get();
     ui::MainWindowEvents events;
-    events.created = [&app, &services](ui::MainWindow& window) {
+    events.created = [&app, &services, &dockedWindow, &windowDocking](ui::MainWindow& window) {
+        dockedWindow = std::make_unique<MainWindowDocking>(window);
+        windowDocking = std::make_unique<docking::Docking>(*dockedWindow);
+        docking::SetUpDocking(*windowDocking);
         services = std::make_unique<MainWindowServices>(window);
         app.window = services.get();
         OnMainWindowCreated(app);

@@ -14,6 +14,7 @@
 #include "platform/ui/frame_drag.h"
 #include "platform/ui/skin_frame.h"
 #include "platform/ui/window_loader.h"
+#include "platform/ui/window_manager_bypass.h"
 #include "platform/ui/window_timers.h"
 #include "platform/ui/window_watcher.h"
 
@@ -23,6 +24,7 @@ namespace zorvik::ui {
 // binding (which lets go of the hub), last the widgets.
 struct MainWindow::Parts {
     std::unique_ptr<QWidget> window;
+    std::unique_ptr<WindowManagerBypass> bypass;
     BoundWidgets widgets;
     std::unique_ptr<ControlBinding> binding;
     std::unique_ptr<ControlInput> input;
@@ -53,6 +55,7 @@ MainWindow::MainWindow(std::unique_ptr<Parts> parts, MainWindowControls& control
       m_procedure([this](WindowMessage& message) { ownHandling(message); }) {
     QWidget& window = *m_parts->window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_parts->bypass = std::make_unique<WindowManagerBypass>(window);
 
     SkinFrame& frame = *m_parts->widgets.frame;
     frame.attachToWindow();
@@ -106,11 +109,13 @@ void MainWindow::move(std::optional<int> left, std::optional<int> top, std::opti
     const QRect now = window.geometry();
     const QRect wanted(left.value_or(now.x()), top.value_or(now.y()), width.value_or(now.width()),
                        height.value_or(now.height()));
+    m_parts->bypass->beforeMove(wanted);
     if (wanted.size() == now.size()) {
         window.move(wanted.topLeft());
     } else {
         window.setGeometry(wanted);
     }
+    m_parts->bypass->afterMove();
 }
 
 // Through the native window alone: QWidget::setWindowFlags would hide and

@@ -40,6 +40,8 @@ public:
     int height() const;
     Rect rect() const;
     // Sets any of left, top, width and height; an omitted one keeps its value.
+    // A window moved partly off the desktop stands outside the window
+    // manager's care until it is wholly on it again (WindowManagerBypass).
     void move(std::optional<int> left, std::optional<int> top = std::nullopt,
               std::optional<int> width = std::nullopt, std::optional<int> height = std::nullopt);
     // Topmost or a normal window; nothing is moved, sized or activated.

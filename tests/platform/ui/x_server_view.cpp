@@ -1,8 +1,122 @@
 #include "x_server_view.h"
 
+#include <X11/Xatom.h>
+
 #include "own_display.h"
 
 namespace zorvik::ui {
+namespace {
+
+// The child of the root that holds `window`; 0 when there is none.
+Window TopLevelOf(Display* display, Window window) {
+    const Window rootWindow = DefaultRootWindow(display);
+    while (window != 0) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
+            return 0;
+        }
+        XFree(children);
+        if (parent == rootWindow) {
+            return window;
+        }
+        window = parent;
+    }
+    return 0;
+}
+
+// The items of a 32-bit list property of `window`.
+std::vector<unsigned long> ListProperty(Display* display, Window window, const char* name,
+                                        Atom type) {
+    std::vector<unsigned long> items;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type,
+                           &actualType, &format, &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            items.assign(values, values + count);
+        }
+        XFree(data);
+    }
+    return items;
+}
+
+}  // namespace
+
+std::optional<ViewableWindow> ViewableWindowOf(unsigned long id) {
+    const OwnDisplay display = OpenOwnDisplay();
+    XWindowAttributes attributes;
+    if (!display || XGetWindowAttributes(display.get(), id, &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
+        return std::nullopt;
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display.get(), id, DefaultRootWindow(display.get()), 0, 0, &x, &y,
+                          &child);
+    return ViewableWindow{x, y, attributes.width, attributes.height};
+}
+
+int StackingPosition(unsigned long id) {
+    const OwnDisplay display = OpenOwnDisplay();
+    if (!display) {
+        return -1;
+    }
+    const Window topLevel = TopLevelOf(display.get(), id);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (topLevel == 0 || XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent,
+                                    &children, &count) == 0) {
+        return -1;
+    }
+    int position = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == topLevel) {
+            position = static_cast<int>(i);
+        }
+    }
+    XFree(children);
+    return position;
+}
+
+bool ManagedByWindowManager(unsigned long id) {
+    const OwnDisplay display = OpenOwnDisplay();
+    if (!display) {
+        return false;
+    }
+    for (const unsigned long client : ListProperty(display.get(), DefaultRootWindow(display.get()),
+                                                   "_NET_CLIENT_LIST", XA_WINDOW)) {
+        if (client == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> NetWmStates(unsigned long id) {
+    std::vector<std::string> names;
+    const OwnDisplay display = OpenOwnDisplay();
+    if (!display) {
+        return names;
+    }
+    for (const unsigned long atom : ListProperty(display.get(), id, "_NET_WM_STATE", XA_ATOM)) {
+        if (char* name = XGetAtomName(display.get(), atom)) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
 
 std::vector<ViewableWindow> ViewableTopLevelWindows() {
     std::vector<ViewableWindow> viewable;

@@ -1,0 +1,134 @@
+#include "docking/docking.h"
+
+namespace zorvik::docking {
+namespace {
+
+// One slide step: events are dispatched first (ticks among them, so a
+// reversal or a drag can happen here); the slide goes on only if it is still
+// the running slide and the window still docked. Then, after the pause, the
+// slide's own position advances and the window moves there. False when the
+// slide must stop, with no further move.
+bool OneSlideStep(Docking& docking, int ownSlideState, int& position, int advance,
+                  void (DockingWindow::*move)(int)) {
+    DockingWindow& window = docking.window;
+    window.processEvents();
+    if (docking.state.SlideState != ownSlideState || docking.state.DockEdge == kNotDocked) {
+        return false;
+    }
+    window.sleepMs(kStepPauseMs);
+    position += advance;
+    (window.*move)(position);
+    return true;
+}
+
+// What every completed slide ends with.
+void MakeTopmost(DockingWindow& window) {
+    window.setAlwaysOnTop(true);
+    window.raise();
+    window.makeTopmost();
+}
+
+}  // namespace
+
+// Each slide reads its moving coordinate once and from then on only advances
+// its own copy; a stopped slide returns without its final steps.
+void SlideAway(Docking& docking) {
+    DockingWindow& window = docking.window;
+    DockingState& state = docking.state;
+    state.SlideState = kSlidingAway;
+    switch (state.DockEdge) {
+        case kLeftEdge: {
+            int x = window.left();
+            while (x > kSlideMargin - window.width()) {
+                if (!OneSlideStep(docking, kSlidingAway, x, -state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
+                    return;
+                }
+            }
+            window.moveLeft(state.VisibleStrip - window.width());
+            break;
+        }
+        case kRightEdge: {
+            int x = window.left();
+            const int screenWidth = window.screenSize().width;
+            while (x < screenWidth - kSlideMargin) {
+                if (!OneSlideStep(docking, kSlidingAway, x, state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
+                    return;
+                }
+            }
+            window.moveLeft(screenWidth - state.VisibleStrip);
+            break;
+        }
+        case kTopEdge: {
+            int y = window.top();
+            while (y > kSlideMargin - window.height()) {
+                if (!OneSlideStep(docking, kSlidingAway, y, -state.SlideStep,
+                                  &DockingWindow::moveTop)) {
+                    return;
+                }
+            }
+            window.moveTop(state.VisibleStrip - window.height());
+            break;
+        }
+        default:
+            break;
+    }
+    state.IsHidden = 1;
+    state.SlideState = kNoSlide;
+    MakeTopmost(window);
+}
+
+// The window rises above the other normal windows and slides back as a
+// normal window; it is topmost again once it stands in full view.
+void SlideBack(Docking& docking) {
+    DockingWindow& window = docking.window;
+    DockingState& state = docking.state;
+    state.SlideState = kSlidingBack;
+    state.IsHidden = 0;
+    window.setAlwaysOnTop(true);
+    window.setAlwaysOnTop(false);
+    switch (state.DockEdge) {
+        case kTopEdge: {
+            int y = window.top();
+            while (y < -kSlideMargin) {
+                if (!OneSlideStep(docking, kSlidingBack, y, state.SlideStep,
+                                  &DockingWindow::moveTop)) {
+                    return;
+                }
+            }
+            window.moveTop(0);
+            break;
+        }
+        case kLeftEdge: {
+            int x = window.left();
+            while (x < -kSlideMargin) {
+                if (!OneSlideStep(docking, kSlidingBack, x, state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
+                    return;
+                }
+            }
+            window.moveLeft(0);
+            break;
+        }
+        case kRightEdge: {
+            int x = window.left();
+            const int screenWidth = window.screenSize().width;
+            while (x > screenWidth - window.width() + kSlideMargin) {
+                if (!OneSlideStep(docking, kSlidingBack, x, -state.SlideStep,
+                                  &DockingWindow::moveLeft)) {
+                    return;
+                }
+            }
+            window.moveLeft(screenWidth - window.width());
+            break;
+        }
+        default:
+            break;
+    }
+    state.SlideState = kNoSlide;
+    window.activate();
+    MakeTopmost(window);
+}
+
+}  // namespace zorvik::docking

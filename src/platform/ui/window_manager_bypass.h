@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class QRect;
+class QWidget;
+
+namespace zorvik::ui {
+
+// Window managers keep the windows they manage on the screen: asked to move
+// one partly off it, they put it back. A window that must stand partly off
+// the desktop, as a docked window slid away across the screen's edge does,
+// leaves the window manager's care for that time and comes back to it once
+// it stands wholly on the desktop again. While away it has no taskbar entry
+// and no keyboard focus from the window manager; it is stacked by its own
+// raises. Only on X11; elsewhere nothing changes.
+class WindowManagerBypass final : public QObject {
+public:
+    explicit WindowManagerBypass(QWidget& window);
+
+    // Before the window moves to `target` (screen pixels). After every move.
+    // Neither step is taken while a mouse button pressed on the window is
+    // held, so that a drag keeps its pointer; the return then waits for the
+    // release.
+    void beforeMove(const QRect& target);
+    void afterMove();
+
+    bool bypassing() const { return m_bypassing; }
+
+private:
+    void returnOnceReleased();
+    // The window is unmapped and mapped again: the window manager notices a
+    // change of override-redirect only when the window is mapped.
+    void setBypass(bool bypass);
+
+    QWidget& m_window;
+    bool m_onX11 = false;
+    bool m_bypassing = false;
+    bool m_returnPending = false;
+};
+
+}  // namespace zorvik::ui

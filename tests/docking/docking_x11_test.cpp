@@ -1,0 +1,379 @@
+// Docking of the real main window on an X server, driven by real pointer
+// and key input. Built twice: on the bare X server that the test run
+// starts, and on a server of its own where GNOME's mutter manages the
+// windows, as on a user's desktop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+#include "app/main_window_docking.h"
+#include "app/program.h"
+#include "docking/docking.h"
+#include "own_display.h"
+#include "platform/input/xtest_pointer_input.h"
+#include "platform/ui/gui_runtime.h"
+#include "platform/ui/main_window.h"
+#include "x_server_input.h"
+#include "x_server_view.h"
+#ifdef ZORVIK_UNDER_WINDOW_MANAGER
+#include "window_manager_session.h"
+#endif
+
+namespace zorvik::docking {
+namespace {
+
+using namespace std::chrono_literals;
+
+#ifdef ZORVIK_UNDER_WINDOW_MANAGER
+constexpr bool kUnderWindowManager = true;
+#define DOCKING_ON_X DockingUnderWindowManager
+#define PROGRAM_ON_X ProgramUnderWindowManager
+#else
+constexpr bool kUnderWindowManager = false;
+#define DOCKING_ON_X DockingOnBareX
+#define PROGRAM_ON_X ProgramOnBareX
+#endif
+
+// The test servers' screen is 1280 x 1024; the window 512 x 334.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 1024;
+constexpr int kWidth = 512;
+constexpr int kHeight = 334;
+// Where drags take hold of the caption, in the window's pixels.
+constexpr QPoint kCaptionGrip(150, 12);
+// Off every window of these tests.
+constexpr QPoint kFarOff(1000, 950);
+
+// Real pointer and key input, through XTest on a connection of the test's
+// own: the server delivers it as it would a user's.
+class XTestInput {
+public:
+    bool valid() const { return m_display && input::XTestPointerInput::Available(m_display.get()); }
+    void moveTo(int x, int y) { m_pointer.moveTo(x, y); }
+    void pressLeft() { m_pointer.press(input::PointerButton::Left); }
+    void releaseLeft() { m_pointer.release(input::PointerButton::Left); }
+    // Lower-case letters and digits, whose keysyms are their ASCII codes.
+    void type(std::string_view text) {
+        for (const char letter : text) {
+            ui::FakeServerKey(static_cast<unsigned long>(letter), true);
+            ui::FakeServerKey(static_cast<unsigned long>(letter), false);
+        }
+    }
+
+private:
+    ui::OwnDisplay m_display = ui::OpenOwnDisplay();
+    input::XTestPointerInput m_pointer{m_display.get()};
+};
+
+// Waits generously: the machine may be loaded.
+template <class Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds timeout = 20s) {
+    return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
+}
+
+// Presses the left button at `start`, drags in steps to `end`, releases.
+void DragWithPointer(XTestInput& input, QPoint start, QPoint end) {
+    input.moveTo(start.x(), start.y());
+    QTest::qWait(50);
+    input.pressLeft();
+    QTest::qWait(50);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = start + (end - start) * step / 4;
+        input.moveTo(at.x(), at.y());
+        QTest::qWait(40);
+    }
+    input.releaseLeft();
+    QTest::qWait(50);
+}
+
+// The main window as the program's created event sets it up, shown; a
+// procedure in front of the docking records where every move put it.
+class DOCKING_ON_X : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(input.valid()) << "no XTest on DISPLAY";
+        window = ui::MainWindow::Create(controls, {});
+        ASSERT_NE(window, nullptr);
+        dockedWindow = std::make_unique<MainWindowDocking>(*window);
+        docking = std::make_unique<Docking>(*dockedWindow);
+        SetUpDocking(*docking);
+        auto next = std::make_shared<ui::WindowProcedure>();
+        *next = window->setProcedure([this, next](ui::WindowMessage& message) {
+            if (const auto* moved = std::get_if<ui::MovedMessage>(&message)) {
+                leftmost = std::min(leftmost, moved->position.x);
+            }
+            (*next)(message);
+        });
+        window->show();
+        id = window->widget()->winId();
+        ASSERT_TRUE(serverShowsAt(50, 50));
+        if (kUnderWindowManager) {
+            ASSERT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }));
+        }
+    }
+
+    void TearDown() override {
+        window.reset();  // before the docking, which its procedure calls
+    }
+
+    // The X server itself shows the whole window at (left, top).
+    bool serverShowsAt(int left, int top) {
+        const bool shown = Eventually([&] {
+            const std::optional<ui::ViewableWindow> seen = ui::ViewableWindowOf(id);
+            return seen && seen->x == left && seen->y == top && seen->width == kWidth &&
+                   seen->height == kHeight;
+        });
+        if (!shown) {
+            const std::optional<ui::ViewableWindow> seen = ui::ViewableWindowOf(id);
+            std::cerr << "the server shows the window "
+                      << (seen ? std::to_string(seen->x) + ", " + std::to_string(seen->y) + ", " +
+                                     std::to_string(seen->width) + " x " +
+                                     std::to_string(seen->height)
+                               : std::string("nowhere"))
+                      << "\n";
+        }
+        return shown;
+    }
+
+    void pointerTo(QPoint point) { input.moveTo(point.x(), point.y()); }
+
+    // Drags the caption in steps as far as would put the window at (left,
+    // top) if nothing held it back; the pointer stays on the caption.
+    void dragCaptionTowards(int left, int top) {
+        DragWithPointer(input, QPoint(window->left(), window->top()) + kCaptionGrip,
+                        QPoint(left, top) + kCaptionGrip);
+    }
+
+    void dockLeftAt(int top) {
+        dragCaptionTowards(-30, top);
+        ASSERT_TRUE(serverShowsAt(0, top));
+        ASSERT_EQ(docking->state.DockEdge, kLeftEdge);
+    }
+
+    void slideAwayLeft(int top) {
+        pointerTo(kFarOff);
+        ASSERT_TRUE(serverShowsAt(3 - kWidth, top));
+        ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
+    }
+
+    void slideBackLeft(int top) {
+        pointerTo(QPoint(1, top + 150));
+        ASSERT_TRUE(serverShowsAt(0, top));
+        ASSERT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
+    }
+
+    XTestInput input;
+    ui::MainWindowControls controls;
+    std::unique_ptr<MainWindowDocking> dockedWindow;
+    std::unique_ptr<Docking> docking;
+    std::unique_ptr<ui::MainWindow> window;
+    unsigned long id = 0;
+    int leftmost = 0;
+};
+
+struct Snap {
+    const char* edge;
+    QPoint towards;
+    QPoint flush;
+    int dockEdge;
+};
+
+TEST_F(DOCKING_ON_X, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
+    const Snap snaps[] = {
+        {"left", {-30, 50}, {0, 50}, kLeftEdge},
+        {"top", {300, -10}, {300, 0}, kTopEdge},
+        {"right", {kScreenWidth - kWidth + 30, 300}, {kScreenWidth - kWidth, 300}, kRightEdge},
+    };
+    for (const Snap& snap : snaps) {
+        SCOPED_TRACE(snap.edge);
+        dragCaptionTowards(snap.towards.x(), snap.towards.y());
+        EXPECT_TRUE(serverShowsAt(snap.flush.x(), snap.flush.y()));
+        EXPECT_EQ(docking->state.DockEdge, snap.dockEdge);
+        EXPECT_EQ(docking->state.DockTimerId, kDockTimerId);
+    }
+}
+
+TEST_F(DOCKING_ON_X, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip) {
+    EXPECT_EQ(docking->state.DockTimerId, 0) << "an undocked window runs no timer";
+    dockLeftAt(300);
+
+    pointerTo(kFarOff);
+    QTest::qWait(500);
+    EXPECT_TRUE(serverShowsAt(0, 300)) << "still there half a second later";
+    ASSERT_TRUE(serverShowsAt(3 - kWidth, 300));
+    EXPECT_EQ(docking->state.IsHidden, 1);
+
+    pointerTo(QPoint(1, 450));
+    QTest::qWait(500);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "still away half a second later";
+    ASSERT_TRUE(serverShowsAt(0, 300));
+    EXPECT_EQ(docking->state.IsHidden, 0);
+    if (kUnderWindowManager) {
+        EXPECT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }))
+            << "back in the window manager's care, with its taskbar entry";
+    }
+}
+
+TEST_F(DOCKING_ON_X, APointerComingOverTheWindowTurnsASlideAwayBack) {
+    dockLeftAt(300);
+    // Inside the slide's event processing: once the window is well on its
+    // way, the pointer comes to a column that every step leaves it over.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (window->left() <= -100) {
+            pointerTo(QPoint(2, 450));
+            watch.stop();
+        }
+    });
+    watch.start(5);
+    pointerTo(kFarOff);
+
+    ASSERT_TRUE(Eventually([&] { return !watch.isActive(); }));
+    ASSERT_TRUE(serverShowsAt(0, 300));
+    EXPECT_LT(leftmost, -100);
+    EXPECT_GT(leftmost, 3 - kWidth) << "turned back before the end of the slide away";
+    EXPECT_EQ(docking->state.IsHidden, 0);
+    EXPECT_EQ(docking->state.SlideState, kNoSlide);
+}
+
+TEST_F(DOCKING_ON_X, ADragPastTheBottomIsClampedToTheScreen) {
+    dragCaptionTowards(300, kScreenHeight);  // the pointer stops at the last row
+    EXPECT_TRUE(serverShowsAt(300, kScreenHeight - kHeight));
+    EXPECT_EQ(docking->state.DockEdge, kNotDocked);
+    EXPECT_EQ(docking->state.DockTimerId, 0);
+}
+
+TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
+    dockLeftAt(300);
+    slideAwayLeft(300);
+
+    // The strip is the window's right border: pressing it and dragging
+    // would size the window by 200 pixels.
+    pointerTo(QPoint(1, 450));
+    input.pressLeft();
+    pointerTo(QPoint(100, 450));
+    pointerTo(QPoint(201, 450));
+    input.releaseLeft();
+    pointerTo(kFarOff);
+    QTest::qWait(300);
+
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
+    EXPECT_EQ(window->width(), kWidth);
+    EXPECT_EQ(docking->state.IsHidden, 1);
+}
+
+TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
+    dockLeftAt(300);
+    // A window shown later covers the main window.
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("other"));
+    other.setGeometry(200, 400, 400, 300);
+    other.show();
+    const unsigned long otherId = other.winId();
+    ASSERT_TRUE(Eventually([&] { return ui::ViewableWindowOf(otherId).has_value(); }));
+    ASSERT_TRUE(
+        Eventually([&] { return ui::StackingPosition(otherId) > ui::StackingPosition(id); }));
+
+    slideAwayLeft(300);
+    EXPECT_TRUE(
+        Eventually([&] { return ui::StackingPosition(id) > ui::StackingPosition(otherId); }));
+
+    slideBackLeft(300);
+    EXPECT_TRUE(window->alwaysOnTop());
+    EXPECT_TRUE(
+        Eventually([&] { return ui::StackingPosition(id) > ui::StackingPosition(otherId); }));
+    if (kUnderWindowManager) {
+        EXPECT_TRUE(Eventually([&] {
+            const std::vector<std::string> states = ui::NetWmStates(id);
+            return std::find(states.begin(), states.end(), "_NET_WM_STATE_ABOVE") != states.end();
+        })) << "the window manager keeps it above the others";
+    }
+}
+
+TEST_F(DOCKING_ON_X, TheKeywordBoxTakesTypingAfterTheSlides) {
+    dockLeftAt(300);
+    slideAwayLeft(300);
+    slideBackLeft(300);
+
+    auto* keywordBox = window->widget()->findChild<QLineEdit*>(QStringLiteral("编辑框EX1"));
+    ASSERT_NE(keywordBox, nullptr);
+    const QPoint inBox = keywordBox->mapToGlobal(keywordBox->rect().center());
+    pointerTo(inBox);
+    input.pressLeft();
+    input.releaseLeft();
+    ASSERT_TRUE(Eventually([&] { return keywordBox->hasFocus(); }));
+    input.type("zorvik7");
+    EXPECT_TRUE(Eventually([&] { return keywordBox->text() == QStringLiteral("zorvik7"); }))
+        << keywordBox->text().toStdString();
+}
+
+QWidget* ShownProgramWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("窗口") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The whole program, against a forum that does not answer: its created
+// event sets the docking up, so a caption drag to the left edge docks it.
+TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
+    XTestInput input;
+    ASSERT_TRUE(input.valid());
+    std::optional<ui::ViewableWindow> afterDrag;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = nullptr;
+        const bool shown = Eventually([&] {
+            window = ShownProgramWindow();
+            return window != nullptr && ui::ViewableWindowOf(window->winId()).has_value();
+        });
+        if (window == nullptr) {
+            return;
+        }
+        if (shown) {
+            const unsigned long id = window->winId();
+            DragWithPointer(input, window->pos() + kCaptionGrip, QPoint(-30, 200) + kCaptionGrip);
+            Eventually([&] {
+                afterDrag = ui::ViewableWindowOf(id);
+                return afterDrag && afterDrag->x == 0;
+            });
+        }
+        window->close();
+    });
+    EXPECT_EQ(RunProgram(Text::fromUtf8("127.0.0.1:9")), 0);
+    ASSERT_TRUE(afterDrag.has_value());
+    EXPECT_EQ(afterDrag->x, 0);
+    EXPECT_EQ(afterDrag->y, 200);
+}
+
+}  // namespace
+}  // namespace zorvik::docking
+
+// Listing the tests needs no display. Under a window manager the tests get
+// an X server and a window manager of their own.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+#ifdef ZORVIK_UNDER_WINDOW_MANAGER
+    std::string error;
+    const auto session = zorvik::docking::WindowManagerSession::Start(error);
+    if (!session) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+#endif
+    zorvik::ui::GuiRuntime runtime(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,152 @@
+#include "window_manager_session.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace zorvik::docking {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Generous: on a loaded machine mutter takes seconds to come up.
+constexpr auto kStartTimeout = 60s;
+constexpr int kServerAttempts = 10;
+
+// Starts `argv` in a process group of its own, its output going to `log`.
+pid_t Spawn(const char* const argv[], const std::string& log) {
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        const int null = open("/dev/null", O_RDWR);
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(null, STDIN_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    return child;
+}
+
+// Ends the process group that `group` leads.
+void End(pid_t group) {
+    if (group > 0) {
+        kill(-group, SIGTERM);
+        int status = 0;
+        waitpid(group, &status, 0);
+    }
+}
+
+bool Exited(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, WNOHANG) == child;
+}
+
+bool ServerAnswers(const std::string& name) {
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr) {
+        return false;
+    }
+    XCloseDisplay(display);
+    return true;
+}
+
+bool WindowManagerRuns() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool runs =
+        XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return runs;
+}
+
+}  // namespace
+
+// Display numbers are spread by process id, away from the low numbers that
+// a server just going away in a concurrent test may still hold. A window
+// manager that gives up (it can lose the race for a new server) is started
+// again.
+std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& error) {
+    std::unique_ptr<WindowManagerSession> session(new WindowManagerSession);
+    const std::string logs = "/tmp/zorvik-wm-session-" + std::to_string(getpid());
+    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    std::string display;
+    for (int attempt = 0; display.empty(); ++attempt) {
+        if (attempt == kServerAttempts) {
+            error = "Xvfb did not start";
+            return nullptr;
+        }
+        const int number = 200 + (getpid() * 7 + attempt * 131) % 700;
+        const std::string name = ":" + std::to_string(number);
+        if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
+            continue;
+        }
+        const char* const server[] = {"Xvfb",         name.c_str(), "-screen", "0",
+                                      "1280x1024x24", "-nolisten",  "tcp",     nullptr};
+        session->m_server = Spawn(server, logs + "-xvfb.log");
+        while (!Exited(session->m_server) && std::chrono::steady_clock::now() < deadline) {
+            if (ServerAnswers(name)) {
+                display = name;
+                break;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        if (display.empty()) {
+            End(std::exchange(session->m_server, 0));
+        }
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+
+    const char* const manager[] = {"dbus-run-session", "mutter",       "--x11",
+                                   "--replace",        "--sm-disable", nullptr};
+    session->m_manager = Spawn(manager, logs + "-mutter.log");
+    while (!WindowManagerRuns()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            error = "mutter did not come up on " + display + " (tools/setup.sh installs it); see " +
+                    logs + "-mutter.log";
+            return nullptr;
+        }
+        if (Exited(session->m_manager)) {
+            End(session->m_manager);  // what is left of its group
+            session->m_manager = Spawn(manager, logs + "-mutter.log");
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    session->m_logs = logs;
+    return session;
+}
+
+// The logs of a session that came up are of no further use.
+WindowManagerSession::~WindowManagerSession() {
+    End(m_manager);
+    End(m_server);
+    if (!m_logs.empty()) {
+        std::remove((m_logs + "-xvfb.log").c_str());
+        std::remove((m_logs + "-mutter.log").c_str());
+    }
+}
+
+}  // namespace zorvik::docking
