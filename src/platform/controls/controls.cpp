@@ -92,17 +92,18 @@ Text ListboxEx::itemText(int index, std::uint64_t generation) const {
 int ListboxEx::selection() const {
     return m_hub.read([&] { return m_selection; });
 }
+void ListboxEx::selectLocked(int index) {
+    m_selection = index >= 1 && index <= static_cast<int>(m_items.size()) ? index : 0;
+}
 bool ListboxEx::select(int index) {
-    return m_hub.write(nullptr, {m_id}, [&] {
-        m_selection = index >= 1 && index <= static_cast<int>(m_items.size()) ? index : 0;
-    });
+    return m_hub.write(nullptr, {m_id}, [&] { selectLocked(index); });
 }
 bool ListboxEx::select(int index, std::uint64_t generation) {
     bool current = false;
     m_hub.write(nullptr, {m_id}, [&] {
         current = generation == m_generation;
         if (current) {
-            m_selection = index >= 1 && index <= static_cast<int>(m_items.size()) ? index : 0;
+            selectLocked(index);
         }
     });
     return current;

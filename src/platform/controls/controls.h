@@ -118,6 +118,7 @@ private:
     friend std::pair<Text, Text> ItemPairAt(const ListboxEx&, const ListboxEx&, int);
     void appendLocked(Text item) { m_items.push_back(std::move(item)); }
     void clearLocked();
+    void selectLocked(int index);
 
     std::vector<Text> m_items;
     int m_selection = 0;
