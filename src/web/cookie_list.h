@@ -15,6 +15,11 @@ namespace zorvik {
 // back). Afterwards base is rebuilt in the written form 'a=1; b=2;', dropping
 // every pair whose value is empty, and a copy of it is returned. The result is
 // never longer than base and update together with a separator after each.
+//
+// Nor is it longer than a cookie store reads back (kCookieReadSize bytes with
+// a zero byte): when it would be, the oldest pieces are left out until it
+// fits, first those of base that update did not set, from the front, then
+// those of update, so the pairs that update sets go into a full list.
 Text MergeCookies(Text& base, Text& update);
 
 }  // namespace zorvik

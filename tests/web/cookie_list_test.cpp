@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "support/text_printer.h"
 
@@ -100,6 +101,52 @@ TEST(MergeCookies, NeverGrowsBeyondBothListsWhateverTheNames) {
         EXPECT_LE(list.length(), before + update.length() + 2 * pieces);
     }
     EXPECT_EQ(list, gbk("a=ab; ba=1; ca=1; x=a=1; y=a=1; b=bbbbbbbbbbbbbbbb; c=a; =a;"));
+}
+
+// `count` pairs named k<first> on, each written as 48 bytes and "; ": a
+// list of 150 of them is 7499 bytes long, as long as a list that is read
+// back whole may be.
+std::string pairs(int first, int count) {
+    std::string list;
+    for (int i = first; i < first + count; ++i) {
+        const std::string number = std::to_string(10000 + i).substr(1);
+        list += "k" + number + "=" + std::string(42, 'v') + "; ";
+    }
+    return list;
+}
+
+// The written form of the pieces: the last blank trimmed off.
+std::string written(const std::string& pieces) {
+    return pieces.substr(0, pieces.size() - 1);
+}
+
+TEST(MergeCookies, LeavesOutTheOldestPiecesWhenTheListWouldNotBeReadBackWhole) {
+    struct LongCase {
+        std::string base;
+        std::string update;
+        std::string merged;
+    };
+    const LongCase cases[] = {
+        {pairs(0, 150), "", written(pairs(0, 150))},
+        {pairs(0, 149), "n=1", written(pairs(0, 149) + "n=1; ")},
+        {pairs(0, 150), "n=1", written(pairs(1, 149) + "n=1; ")},
+        // a fresh value in place of an old one stays where it is, and stays
+        {"sid=0; " + pairs(0, 150), "sid=1", written("sid=1; " + pairs(1, 149))},
+        {pairs(0, 150), pairs(150, 3), written(pairs(3, 150))},
+        // pieces without "=" are old like the pairs around them
+        {"flag; " + pairs(0, 150), "n=1", written(pairs(1, 149) + "n=1; ")},
+        // update alone is too long: its own oldest pairs go
+        {"a=1", pairs(0, 152), written(pairs(2, 150))},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "base of " << c.base.size() << " bytes, update of "
+                                        << c.update.size() << " bytes");
+        Text base = gbk(c.base);
+        Text update = gbk(c.update);
+        EXPECT_EQ(MergeCookies(base, update), gbk(c.merged));
+        EXPECT_EQ(base, gbk(c.merged));
+        EXPECT_LE(base.length(), 7499);
+    }
 }
 
 }  // namespace

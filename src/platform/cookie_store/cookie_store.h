@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace zorvik {
+
+// The size of the buffer that a host's cookie text is read into, its zero
+// byte included.
+inline constexpr std::size_t kCookieReadSize = 7500;
 
 // Where cookies live between requests, keyed by the host of an address (the
 // scheme does not count). Every call may come from any thread.
