@@ -8,9 +8,6 @@
 namespace zorvik {
 namespace {
 
-// The store's whole text must fit, with its zero byte, into this many bytes.
-constexpr std::size_t kCookieBufferSize = 7500;
-
 // The value after the first occurrence of `name` in `cookies`: the one byte
 // after the name (its "=") is skipped, and the value ends before the next ";".
 Text valueAfterName(const Text& cookies, const Text& name) {
@@ -30,7 +27,7 @@ Text valueAfterName(const Text& cookies, const Text& name) {
 
 Text ReadStoredCookies(CookieStore& store, const Text& url, const Text& name) {
     const Text key = "http://"_t + HostOfUrl(url);
-    std::array<char, kCookieBufferSize> buffer{};
+    std::array<char, kCookieReadSize> buffer{};
     if (!store.readCookies(key.bytes(), buffer)) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/cookie_store/session_cookie_store.h"
 #include "support/text_printer.h"
+#include "web/cookie_list.h"
 
 namespace zorvik {
 namespace {
@@ -67,12 +69,12 @@ TEST(ReadStoredCookies, FindsANamedValueByASubstringSearchIgnoringCase) {
 }
 
 TEST(ReadStoredCookies, ReadsNothingThatDoesNotFitIntoItsBuffer) {
-    SessionCookieStore store;
+    RecordingCookieStore store;
     // "n=" and a value: 7499 bytes fit with the zero byte, 7500 do not.
-    const std::string fits(7497, 'v');
-    ASSERT_TRUE(store.writeCookie("http://a.b", "n", fits));
+    const std::string fits = "n=" + std::string(7497, 'v');
+    store.texts["http://a.b"] = fits;
     EXPECT_EQ(ReadStoredCookies(store, gbk("a.b")).length(), 7499);
-    ASSERT_TRUE(store.writeCookie("http://a.b", "n", fits + "v"));
+    store.texts["http://a.b"] = fits + "v";
     EXPECT_EQ(ReadStoredCookies(store, gbk("a.b")), Text());
     EXPECT_EQ(ReadStoredCookies(store, gbk("a.b"), gbk("n")), Text());
 }
@@ -98,6 +100,45 @@ TEST(StoreCookies, HandsOnEveryPairAsTheListHoldsIt) {
         StoreCookies(store, gbk(c.url), gbk(c.cookies));
         EXPECT_EQ(store.writes, c.writes) << c.url << " '" << c.cookies << "'";
     }
+}
+
+// What a page request does with the cookies of its domain: the stored list is
+// read and sent, the pairs the response set are merged in, the whole list is
+// stored back. Gives the list that went out.
+Text exchange(CookieStore& store, const Text& domain, const std::string& responseCookies) {
+    Text sent = ReadStoredCookies(store, domain);
+    Text none;
+    MergeCookies(sent, none);
+    Text list = sent;
+    Text returned = gbk(responseCookies);
+    MergeCookies(list, returned);
+    StoreCookies(store, domain, list);
+    return sent;
+}
+
+// A server that sets ten new names on every response and a session cookie
+// with a new, longer value: once the list is full, each response pushes out
+// the oldest names, and the session cookie that the last response set goes
+// out with the next request.
+TEST(StoredCookies, AFreshSessionCookieGoesOutAfterTheListHasFilledUp) {
+    const auto session = [](int response) { return "sid=" + std::string(response, 's'); };
+    SessionCookieStore store;
+    const Text domain = gbk("a.b");
+    std::size_t longest = 0;
+    for (int response = 1; response <= 150; ++response) {
+        std::string cookies;
+        for (int k = 0; k < 10; ++k) {
+            cookies += "n" + std::to_string(response) + "_" + std::to_string(k) + "=v; ";
+        }
+        cookies += session(response) + "; ";
+        const std::string sent(exchange(store, domain, cookies).bytes());
+        if (response > 1) {
+            ASSERT_NE(sent.find(session(response - 1) + ";"), std::string::npos)
+                << "request " << response << " sent: " << sent;
+        }
+        longest = std::max(longest, sent.size());
+    }
+    EXPECT_GT(longest, 7000u);  // the list did fill up
 }
 
 }  // namespace

@@ -37,26 +37,9 @@ std::string_view trimBlanks(std::string_view text) {
 
 bool SessionCookieStore::readCookies(std::string_view keyAddress, std::span<char> buffer) {
     const std::string host = hostOfKey(keyAddress);
-    std::string cookies;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto found = m_cookiesByHost.find(host);
-        if (found == m_cookiesByHost.end()) {
-            return false;
-        }
-        for (const auto& [name, value] : found->second) {
-            if (!cookies.empty()) {
-                cookies += "; ";
-            }
-            cookies += name + "=" + value;
-        }
-    }
-    if (cookies.empty() || cookies.size() + 1 > buffer.size()) {
-        return false;
-    }
-    std::copy(cookies.begin(), cookies.end(), buffer.begin());
-    buffer[cookies.size()] = '\0';
-    return true;
+    std::lock_guard lock(m_mutex);
+    const auto found = m_hosts.find(host);
+    return found != m_hosts.end() && found->second.cookies.read(buffer);
 }
 
 bool SessionCookieStore::writeCookie(std::string_view keyAddress, std::string_view name,
@@ -67,16 +50,26 @@ bool SessionCookieStore::writeCookie(std::string_view keyAddress, std::string_vi
         return false;
     }
     std::lock_guard lock(m_mutex);
-    Cookies& cookies = m_cookiesByHost[host];
-    // An existing name keeps its place in the order.
-    const auto same = std::find_if(cookies.begin(), cookies.end(),
-                                   [name](const auto& cookie) { return cookie.first == name; });
-    if (same != cookies.end()) {
-        same->second = value;
-    } else {
-        cookies.emplace_back(name, value);
+    const auto [found, added] = m_hosts.try_emplace(host, kCookieReadSize);
+    if (!found->second.cookies.write(name, value)) {
+        if (added) {
+            m_hosts.erase(found);
+        }
+        return false;
+    }
+    found->second.written = ++m_writes;
+    if (m_hosts.size() > kMaxHosts) {
+        dropLeastRecentlyWrittenHost();
     }
     return true;
+}
+
+// The host just written is the most recent, so it stays.
+void SessionCookieStore::dropLeastRecentlyWrittenHost() {
+    const auto oldest = std::min_element(
+        m_hosts.begin(), m_hosts.end(),
+        [](const auto& a, const auto& b) { return a.second.written < b.second.written; });
+    m_hosts.erase(oldest);
 }
 
 }  // namespace zorvik

@@ -1,0 +1,50 @@
+#include "platform/cookie_store/host_cookies.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorvik {
+namespace {
+
+// A host's text never outgrows the buffer it is read into: a write that would
+// make it longer drops the oldest cookies first, and the one just written
+// always stays.
+TEST(HostCookies, DropsTheOldestCookiesUntilTheTextFitsWithItsZeroByte) {
+    struct Case {
+        std::size_t capacity;
+        std::vector<std::pair<const char*, const char*>> writes;
+        const char* text;  // nullptr: nothing to read
+    };
+    const Case cases[] = {
+        {19, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}, "a=1; b=2; c=3; d=4"},
+        {18, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}, "b=2; c=3; d=4"},
+        {18, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"a", "5"}, {"d", "4"}}, "c=3; a=5; d=4"},
+        {18, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"a", "1"}, {"d", "4"}}, "b=2; c=3; d=4"},
+        {18, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"a", "1"}}, "c=3; d=4; a=1"},
+        {18, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"b", "222222"}}, "c=3; b=222222"},
+        {12, {{"a", "1"}, {"b", "2"}, {"c", "12345678"}}, "c=12345678"},
+        {12, {{"a", "1"}, {"c", "1234567890"}, {"b", "2"}}, "a=1; b=2"},  // too long alone
+        {12, {{"c", "1234567890"}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "capacity " << c.capacity << ", last write "
+                                        << c.writes.back().first << "=" << c.writes.back().second);
+        HostCookies cookies(c.capacity);
+        for (const auto& [name, value] : c.writes) {
+            const bool fitsAlone = std::strlen(name) + std::strlen(value) + 2 <= c.capacity;
+            EXPECT_EQ(cookies.write(name, value), fitsAlone) << name;
+        }
+        std::vector<char> buffer(c.capacity, 'x');
+        ASSERT_EQ(cookies.read(buffer), c.text != nullptr);
+        if (c.text != nullptr) {
+            EXPECT_EQ(std::string(buffer.data()), c.text);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zorvik
