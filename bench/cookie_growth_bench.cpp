@@ -1,15 +1,16 @@
 // The page request against a server that sets new cookie names on every
 // response: 10,000 requests on loopback, each answered with 10 cookies of
 // names never seen before and a fresh session cookie, through the program's
-// own page access and the cookie store of its run. Prints the time of the
-// first and the last 1,000 requests and their ratio (the goal: at most 1.5),
-// and how many requests carried the session cookie that the response before
-// them had set.
+// own page access and the cookie store of its run. Prints the time of every
+// 1,000 requests, wall and processor time (the client's and the server's), the
+// ratio of the last 1,000 to the first (the goal: at most 1.5), and how many
+// requests carried the session cookie that the response before them had set.
 #include <httplib.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -44,9 +45,23 @@ void answer(const httplib::Request& request, httplib::Response& response,
     response.set_content("ok", "text/plain");
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// Wall and processor seconds.
+struct Took {
+    double wall = 0;
+    double processor = 0;
+};
+
+class Stopwatch final {
+public:
+    Took read() const {
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wall).count(),
+                static_cast<double>(std::clock() - m_processor) / CLOCKS_PER_SEC};
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_wall = std::chrono::steady_clock::now();
+    std::clock_t m_processor = std::clock();
+};
 
 }  // namespace
 
@@ -67,13 +82,13 @@ int main() {
     std::thread listening([&server] { server.listen_after_bind(); });
 
     const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/page/";
-    double first = 0;
-    double last = 0;
+    Took first;
+    Took last;
     int failed = 0;
     std::printf("%d requests, %d new cookie names and a fresh session cookie per response\n",
                 kRequests, kNewNamesPerResponse);
     for (int block = 0; block < kRequests / kBlock; ++block) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         for (int i = 1; i <= kBlock; ++i) {
             const int number = block * kBlock + i;
             const zorvik::Text url = zorvik::Text::fromBytes(base + std::to_string(number));
@@ -81,9 +96,9 @@ int main() {
                 ++failed;
             }
         }
-        const double took = secondsSince(start);
-        std::printf("  requests %5d to %5d: %7.3f s\n", block * kBlock + 1, (block + 1) * kBlock,
-                    took);
+        const Took took = stopwatch.read();
+        std::printf("  requests %5d to %5d: %7.3f s (processor %7.3f s)\n", block * kBlock + 1,
+                    (block + 1) * kBlock, took.wall, took.processor);
         std::fflush(stdout);
         first = block == 0 ? took : first;
         last = took;
@@ -92,7 +107,9 @@ int main() {
     listening.join();
 
     std::printf("first 1,000: %.3f s, last 1,000: %.3f s, last / first: %.2f (goal: 1.5 or less)\n",
-                first, last, last / first);
+                first.wall, last.wall, last.wall / first.wall);
+    std::printf("processor time: %.3f s and %.3f s, last / first: %.2f\n", first.processor,
+                last.processor, last.processor / first.processor);
     std::printf("requests carrying the session cookie set just before: %d of %d\n",
                 carriedSession.load(), kRequests - 1);
     if (failed > 0) {
