@@ -12,6 +12,10 @@
 namespace zorvik {
 namespace {
 
+// The longest list that is read back whole from a cookie store: its text
+// and a zero byte fill the read buffer.
+constexpr int kLongestList = static_cast<int>(kCookieReadSize) - 1;
+
 bool endsWith(const Text& text, char byte) {
     return !text.empty() && text.bytes().back() == byte;
 }
@@ -31,10 +35,6 @@ std::optional<Text> comparedName(const Text& piece) {
     }
     return TextToLower(TextTrim(TextLeft(piece, equals - 1)));
 }
-
-// The longest list that is read back whole from a cookie store: its text
-// and a zero byte fill the read buffer.
-constexpr int kLongestList = static_cast<int>(kCookieReadSize) - 1;
 
 bool hasEmptyValue(const Text& piece) {
     const int equals = TextFind(piece, "="_t);
