@@ -44,18 +44,31 @@ bool hasEmptyValue(const Text& piece) {
 struct Piece {
     Text text;
     bool setByUpdate = false;
+    bool written = true;
 };
 
-// The pieces of a list, with where the first pair of each name stands, so that
-// a merge takes time in proportion to the lists, however many pairs they hold.
+// The pieces of base with those of update merged in. It finds the first pair
+// of each name through an index, so that a merge takes time in proportion to
+// the lists, however many pairs they hold.
 class PairList final {
 public:
-    explicit PairList(const TextArray& pieces) {
-        for (const Text& piece : pieces) {
+    PairList(const TextArray& base, const TextArray& update) {
+        const auto most = static_cast<std::size_t>(base.count() + update.count());
+        m_pieces.reserve(most);
+        m_firstOfName.reserve(most);
+        for (const Text& piece : base) {
             add({piece, false});
+        }
+        for (const Text& piece : update) {
+            if (comparedName(piece)) {
+                merge(piece);
+            }
         }
     }
 
+    std::vector<Piece>& pieces() { return m_pieces; }
+
+private:
     // Puts `pair` in place of the first pair of the same name, or appends it.
     void merge(const Text& pair) {
         const auto same = m_firstOfName.find(std::string(comparedName(pair)->bytes()));
@@ -66,9 +79,6 @@ public:
         }
     }
 
-    const std::vector<Piece>& pieces() const { return m_pieces; }
-
-private:
     void add(Piece piece) {
         if (const std::optional<Text> name = comparedName(piece.text)) {
             m_firstOfName.try_emplace(std::string(name->bytes()), m_pieces.size());
@@ -80,54 +90,45 @@ private:
     std::unordered_map<std::string, std::size_t> m_firstOfName;
 };
 
-// The pieces as they are written, trimmed, without the pairs whose value is
-// empty.
-std::vector<Piece> writtenPieces(const std::vector<Piece>& pieces) {
-    std::vector<Piece> written;
-    for (const Piece& piece : pieces) {
-        if (!hasEmptyValue(piece.text)) {
-            written.push_back({TextTrim(piece.text), piece.setByUpdate});
-        }
+// Every piece trimmed; the pairs whose value is empty are not written.
+void trimForWriting(std::vector<Piece>& pieces) {
+    for (Piece& piece : pieces) {
+        piece.written = !hasEmptyValue(piece.text);
+        piece.text = TextTrim(piece.text);
     }
-    return written;
 }
 
-// Every piece followed by "; ", the last blank trimmed off.
+// Every written piece followed by "; ", the last blank trimmed off.
 int writtenLength(const std::vector<Piece>& pieces) {
     int length = 0;
     for (const Piece& piece : pieces) {
-        length += piece.text.length() + 2;
+        length += piece.written ? piece.text.length() + 2 : 0;
     }
     return std::max(length - 1, 0);
 }
 
 // Leaves out the oldest pieces until the list fits: first those of base that
 // update did not set, from the front, then those of update.
-std::vector<Piece> withoutOldest(const std::vector<Piece>& pieces) {
+void leaveOutOldest(std::vector<Piece>& pieces) {
     int excess = writtenLength(pieces) - kLongestList;
-    std::vector<bool> leftOut(pieces.size(), false);
     for (const bool setByUpdate : {false, true}) {
-        for (std::size_t i = 0; i < pieces.size() && excess > 0; ++i) {
-            if (pieces[i].setByUpdate == setByUpdate) {
-                leftOut[i] = true;
-                excess -= pieces[i].text.length() + 2;
+        for (Piece& piece : pieces) {
+            if (excess > 0 && piece.written && piece.setByUpdate == setByUpdate) {
+                piece.written = false;
+                excess -= piece.text.length() + 2;
             }
         }
     }
-    std::vector<Piece> kept;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!leftOut[i]) {
-            kept.push_back(pieces[i]);
-        }
-    }
-    return kept;
 }
 
-// The written form: every piece followed by "; ", the whole trimmed.
+// The written form: every written piece followed by "; ", the whole trimmed.
 Text joined(const std::vector<Piece>& pieces) {
     Text list;
     for (const Piece& piece : pieces) {
-        list += piece.text + "; "_t;
+        if (piece.written) {
+            list += piece.text;
+            list += "; "_t;
+        }
     }
     return TextTrim(list);
 }
@@ -140,14 +141,10 @@ Text MergeCookies(Text& base, Text& update) {
     endWithSeparator(base);
     endWithSeparator(update);
 
-    PairList pairs(TextSplit(base, ";"_t));
-    for (const Text& piece : TextSplit(update, ";"_t)) {
-        if (comparedName(piece)) {
-            pairs.merge(piece);
-        }
-    }
-
-    base = joined(withoutOldest(writtenPieces(pairs.pieces())));
+    PairList pairs(TextSplit(base, ";"_t), TextSplit(update, ";"_t));
+    trimForWriting(pairs.pieces());
+    leaveOutOldest(pairs.pieces());
+    base = joined(pairs.pieces());
     return base;
 }
 
