@@ -51,11 +51,10 @@ def main():
     board = boards[0][1] if boards else ""
 
     titles, links = [], []
-    page, last_page = 1, 0
+    page, last_page = 0, 0
     while True:
-        address = f"http://{host}/forum-{board}-{page}.html"
         page += 1
-        text = page_text(address)
+        text = page_text(f"http://{host}/forum-{board}-{page}.html")
         for match in re.findall(r">(.*?)</a>", text, re.I | re.M):
             match = ">" + match + "</a>"
             title = between(match, 'class="xst" >', "</a>")
