@@ -43,7 +43,8 @@ def main():
 
     home = page_text(f"http://{host}/")
     boards = []
-    for heading in re.findall(r"<h2><a(.*?)</a>", home, re.I | re.M):
+    for found in re.finditer(r"<h2><a(.*?)</a>", home, re.I | re.M):
+        heading = found.group(0)  # the whole match, as the program reads it
         name = between(heading, '">', "</a>")
         identifier = between(heading, "forum-", "-1.html")
         if name and identifier:
