@@ -22,8 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The last-page number is one above the pages fetched: page L is never read.
-"$build/tools/sample-forum/sample-forum" --port 0 --boards 1 --pages $((pages + 1)) \
+"$build/tools/sample-forum/sample-forum" --port 0 --boards 1 --pages "$pages" \
     --titles 50 >"$work/forum.log" &
 forum=$!
 for _ in $(seq 100); do

@@ -43,7 +43,8 @@ def main():
 
     home = page_text(f"http://{host}/")
     boards = []
-    for heading in re.findall(r"<h2><a(.*?)</a>", home, re.I | re.M):
+    for found in re.finditer(r"<h2><a(.*?)</a>", home, re.I | re.M):
+        heading = found.group(0)  # the whole match, as the program reads it
         name = between(heading, '">', "</a>")
         identifier = between(heading, "forum-", "-1.html")
         if name and identifier:
@@ -51,11 +52,10 @@ def main():
     board = boards[0][1] if boards else ""
 
     titles, links = [], []
-    page, last_page = 1, 0
+    page, last_page = 0, 0
     while True:
-        address = f"http://{host}/forum-{board}-{page}.html"
         page += 1
-        text = page_text(address)
+        text = page_text(f"http://{host}/forum-{board}-{page}.html")
         for match in re.findall(r">(.*?)</a>", text, re.I | re.M):
             match = ">" + match + "</a>"
             title = between(match, 'class="xst" >', "</a>")

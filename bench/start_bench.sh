@@ -70,8 +70,7 @@ wait_for_line "$work/bus" "the session bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
-# The last-page number is one above the pages fetched: page L is never read.
-"$build/tools/sample-forum/sample-forum" --port "$port" --boards 1 --pages $((pages + 1)) \
+"$build/tools/sample-forum/sample-forum" --port "$port" --boards 1 --pages "$pages" \
     --titles 50 >"$work/forum.log" &
 forum=$!
 wait_for_line "$work/forum.log" "the sample forum on port $port"

@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format curl
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
+  # Qt's Wayland platform: the program runs in a Wayland session without XWayland.
+  qt6-wayland
   libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter

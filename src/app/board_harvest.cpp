@@ -13,9 +13,17 @@ namespace {
 
 // Pages left after the one just read, as the status line shows it; 32-bit
 // arithmetic that wraps instead of overflowing.
-std::int32_t pagesLeft(std::int32_t lastPage, std::int32_t nextPage) {
+std::int32_t pagesLeft(std::int32_t lastPage, std::int32_t pageRead) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(lastPage) -
-                                     static_cast<std::uint32_t>(nextPage));
+                                     static_cast<std::uint32_t>(pageRead));
+}
+
+Text finalStatus(std::int32_t failedPage, int titles) {
+    const Text found = "\r\n已搜寻: "_t + ToText(titles) + " 条信息"_t;
+    if (failedPage != 0) {
+        return "获取中断,第"_t + ToText(failedPage) + "页读取失败"_t + found;
+    }
+    return "获取完成"_t + found;
 }
 
 }  // namespace
@@ -26,16 +34,23 @@ void HarvestBoard(AppContext& app, const StopSignal& stop) {
     PatternObject pattern;
     controls.按钮EX1.setDisabled(true, writer);
 
-    std::int32_t page = 1;
+    std::int32_t page = 0;  // the page read last
     std::int32_t lastPage = 0;
+    std::int32_t failedPage = 0;  // none
     do {
+        page = page + 1;
         const Text address =
             ListingPageAddress(app.forumHost, app.globals.CurrentBoardId.get(), page);
-        page = page + 1;
-        const Text pageText = DownloadPageText(address, app.cookieStore, &stop);
+        const DownloadedPage downloaded = DownloadPage(address, app.cookieStore, &stop);
         if (stop.requested()) {
             return;
         }
+        if (downloaded.failed) {
+            // What an error answer holds is no listing of the board.
+            failedPage = page;
+            break;
+        }
+        const Text& pageText = downloaded.text;
         pattern.Create(">(.*?)</a>"_t, pageText);
         const int matches = pattern.MatchCount();
         for (int i = 1; i <= matches; ++i) {
@@ -62,8 +77,7 @@ void HarvestBoard(AppContext& app, const StopSignal& stop) {
             writer);
     } while (page < lastPage);
 
-    controls.标签EX1.setText(
-        "获取完成\r\n已搜寻: "_t + ToText(controls.列表框EX1.count()) + " 条信息"_t, writer);
+    controls.标签EX1.setText(finalStatus(failedPage, controls.列表框EX1.count()), writer);
     controls.按钮EX1.setDisabled(false, writer);
 }
 

@@ -5,10 +5,12 @@
 
 namespace zorvik {
 
-// The harvest worker's body: walks the current board's listing pages and
-// appends every thread's title and link to the two lists. Once `stop` has
-// been requested through the controls' hub, it writes nothing more and
-// returns after the step it is in (a request in flight is cut short).
+// The harvest worker's body: walks the current board's listing pages, from
+// page 1 up to the last page that each page names, and appends every
+// thread's title and link to the two lists. A page that fails ends the walk,
+// and the final status names that page. Once `stop` has been requested
+// through the controls' hub, it writes nothing more and returns after the
+// step it is in (a request in flight is cut short).
 void HarvestBoard(AppContext& app, const StopSignal& stop);
 
 // Starts HarvestBoard on a new thread; returns at once.

@@ -7,10 +7,15 @@
 
 namespace zorvik {
 
-Text DownloadPageText(const Text& address, CookieStore& cookieStore, const StopSignal* stop) {
+DownloadedPage DownloadPage(const Text& address, CookieStore& cookieStore, const StopSignal* stop) {
     PageRequest request;
     request.url = address;
-    return Utf8ToAnsi(ToText(AccessWebPage(request, cookieStore, &CurlHttpRequest::create, stop)));
+    const FetchedPage page = FetchWebPage(request, cookieStore, &CurlHttpRequest::create, stop);
+    return {.text = Utf8ToAnsi(ToText(page.body)), .failed = page.failed};
+}
+
+Text DownloadPageText(const Text& address, CookieStore& cookieStore, const StopSignal* stop) {
+    return DownloadPage(address, cookieStore, stop).text;
 }
 
 }  // namespace zorvik

@@ -6,9 +6,20 @@
 
 namespace zorvik {
 
-// Downloads a forum page (a GET with the default headers, its cookies kept in
-// `cookieStore`) and gives it as code page 936 text; the empty text when the
-// request fails or is stopped.
+// A forum page as code page 936 text, and whether it failed to come (see
+// FetchWebPage); a failed page's text is whatever body came, often none.
+struct DownloadedPage {
+    Text text;
+    bool failed = false;
+};
+
+// Downloads a forum page: a GET with the default headers, its cookies kept in
+// `cookieStore`.
+DownloadedPage DownloadPage(const Text& address, CookieStore& cookieStore,
+                            const StopSignal* stop = nullptr);
+
+// The text of DownloadPage alone; the empty text when no response came or the
+// request was stopped.
 Text DownloadPageText(const Text& address, CookieStore& cookieStore,
                       const StopSignal* stop = nullptr);
 

@@ -64,12 +64,16 @@ void setHeaderLines(HttpRequest& http, const Text& headers) {
     }
 }
 
-void send(HttpRequest& http, const PageRequest& request) {
+// False when the exchange failed.
+bool send(HttpRequest& http, const PageRequest& request) {
     if (!request.postBytes.empty()) {
-        http.sendBytes(request.postBytes);
-    } else {
-        http.sendText(request.postText.bytes());
+        return http.sendBytes(request.postBytes);
     }
+    return http.sendText(request.postText.bytes());
+}
+
+bool isErrorStatus(int statusCode) {
+    return statusCode >= 400;
 }
 
 // The lines of a header text: it is cut at every CR LF, and at every CR or LF
@@ -109,10 +113,15 @@ const Text& DefaultHeaderBlock() {
 
 ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
                       const HttpRequestFactory& createRequest, const StopSignal* stop) {
+    return FetchWebPage(request, cookieStore, createRequest, stop).body;
+}
+
+FetchedPage FetchWebPage(PageRequest& request, CookieStore& cookieStore,
+                         const HttpRequestFactory& createRequest, const StopSignal* stop) {
     normaliseAddress(request.url);
     const std::unique_ptr<HttpRequest> http = createRequest ? createRequest() : nullptr;
     if (!http) {
-        return {};
+        return {.body = {}, .failed = true};
     }
     setUpConnection(*http, request);
     if (request.headers.empty()) {
@@ -126,9 +135,10 @@ ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
     }
     setHeaderLines(*http, request.headers);
     http->setStopSignal(stop);
-    send(*http, request);
+    const bool exchanged = send(*http, request);
 
-    const ByteSet body = http->responseBody();
+    FetchedPage page{.body = http->responseBody(),
+                     .failed = !exchanged || isErrorStatus(http->statusCode())};
     // Header values come in UTF-8 like the pages, so they are converted the
     // same way before any line or pair is cut out of them.
     request.responseHeaders = Utf8ToAnsi(Text::fromBytes(http->allResponseHeaders()));
@@ -141,7 +151,7 @@ ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
     if (request.redirectTarget.empty()) {
         request.redirectTarget = request.responseHeaders;
     }
-    return body;
+    return page;
 }
 
 }  // namespace zorvik

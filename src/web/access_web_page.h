@@ -28,6 +28,20 @@ const Text& DefaultHeaderBlock();
 ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
                       const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);
 
+// The body of a response, and whether the page failed to come.
+struct FetchedPage {
+    ByteSet body;
+    // No request could be made, the exchange failed (no connection, the name
+    // not found, a time-out, the connection cut, a stop) or the server
+    // answered with a status of 400 or above.
+    bool failed = false;
+};
+
+// AccessWebPage that also tells whether the page failed; the request and the
+// cookie store come out of it exactly as out of AccessWebPage.
+FetchedPage FetchWebPage(PageRequest& request, CookieStore& cookieStore,
+                         const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);
+
 // The same with the cookie store of the run, shared by every call, and the
 // program's own HTTP client.
 ByteSet AccessWebPage(PageRequest& request, const StopSignal* stop = nullptr);

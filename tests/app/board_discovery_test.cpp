@@ -70,9 +70,20 @@ TEST_F(BoardDiscovery, AHomePageWithoutBoardsLeavesEverythingEmptyAndStillHarves
     EXPECT_EQ(globals.CurrentBoardId.get(), Text());
     EXPECT_TRUE(forum.waitForRequest("/forum--1.html"));
     waitForHarvest();
-    EXPECT_EQ(statuses().at(1),
-              "正在获取中,请稍后......\r\n拖动窗口在屏幕边可以收缩哦!    剩下获取页数:-2"_t)
+    EXPECT_EQ(statuses().at(1), "获取中断,第1页读取失败\r\n已搜寻: 0 条信息"_t)
         << "the first status stays until the harvest writes";
+}
+
+TEST_F(BoardDiscovery, WithAHomePageThatCannotBeReadTheFirstHarvestPageFailsAndSaysSo) {
+    app.forumHost = gbk("127.0.0.1:1");  // nothing listens there
+
+    OnMainWindowCreated(app);
+    waitForHarvest();
+
+    EXPECT_EQ(controls.组合框EX1.count(), 0);
+    EXPECT_EQ(controls.组合框EX1.shownText(), Text());
+    EXPECT_EQ(controls.标签EX1.text(), "获取中断,第1页读取失败\r\n已搜寻: 0 条信息"_t);
+    EXPECT_FALSE(controls.按钮EX1.disabled());
 }
 
 TEST_F(BoardDiscovery, AHomePageThatCannotBeReadGivesNoBoard) {

@@ -41,6 +41,11 @@ Text finished(int count) {
     return "获取完成\r\n已搜寻: "_t + ToText(count) + " 条信息"_t;
 }
 
+Text failedOn(int page, int count) {
+    return "获取中断,第"_t + ToText(page) + "页读取失败\r\n已搜寻: "_t + ToText(count) +
+           " 条信息"_t;
+}
+
 class BoardHarvest : public AppFixture {
 protected:
     void harvest(const std::string& board) {
@@ -51,7 +56,7 @@ protected:
     std::vector<std::string> listingRequests() const { return forum.requests(); }
 };
 
-TEST_F(BoardHarvest, FetchesPagesOneToBeforeTheLastAndCountsDown) {
+TEST_F(BoardHarvest, FetchesEveryPageUpToTheLastAndCountsDown) {
     for (int page = 1; page <= 5; ++page) {
         forum.setPage(path(7, page), listingPage(7, page, 2, "5"));
     }
@@ -59,13 +64,13 @@ TEST_F(BoardHarvest, FetchesPagesOneToBeforeTheLastAndCountsDown) {
 
     harvest("7");
 
-    EXPECT_EQ(listingRequests(),
-              (std::vector<std::string>{path(7, 1), path(7, 2), path(7, 3), path(7, 4)}));
-    EXPECT_EQ(statuses(),
-              (std::vector<Text>{progress(3), progress(2), progress(1), progress(0), finished(8)}));
-    ASSERT_EQ(pairs().size(), 8u);
+    EXPECT_EQ(listingRequests(), (std::vector<std::string>{path(7, 1), path(7, 2), path(7, 3),
+                                                           path(7, 4), path(7, 5)}));
+    EXPECT_EQ(statuses(), (std::vector<Text>{progress(4), progress(3), progress(2), progress(1),
+                                             progress(0), finished(10)}));
+    ASSERT_EQ(pairs().size(), 10u);
     EXPECT_EQ(pairs().front(), std::pair("帖子 7011"_t, forum.host() + "/thread-7011-1-1.html"_t));
-    EXPECT_EQ(pairs().back(), std::pair("帖子 7042"_t, forum.host() + "/thread-7042-1-1.html"_t));
+    EXPECT_EQ(pairs().back(), std::pair("帖子 7052"_t, forum.host() + "/thread-7052-1-1.html"_t));
     EXPECT_FALSE(controls.按钮EX1.disabled());
 }
 
@@ -77,12 +82,14 @@ TEST_F(BoardHarvest, ReadsTheBoundAfreshFromEveryPage) {
         int lastProgress;
     };
     const Case cases[] = {
-        {"no marker on page 1", {std::nullopt}, 1, -2},
-        {"last page 1", {"1"}, 1, -1},
-        {"last page 2", {"2"}, 1, 0},
-        {"marker gone on page 3", {"9", "9", std::nullopt, "9"}, 3, -4},
-        {"blanks before the number, letters after it", {"  3x", "  3x"}, 2, 0},
-        {"the bound shrinks on page 2", {"9", "3"}, 2, 0},
+        {"no marker on page 1", {std::nullopt, "9"}, 1, -1},
+        {"last page 0", {"0", "9"}, 1, -1},
+        {"last page 1", {"1", "9"}, 1, 0},
+        {"last page 2", {"2", "2", "9"}, 2, 0},
+        {"marker gone on page 3", {"9", "9", std::nullopt, "9"}, 3, -3},
+        {"blanks before the number, letters after it", {"  3x", "  3x", "  3x", "9"}, 3, 0},
+        {"the bound shrinks on page 2", {"9", "3", "3", "9"}, 3, 0},
+        {"the bound falls below the page read", {"9", "9", "2", "9"}, 3, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,14 +120,79 @@ TEST_F(BoardHarvest, ReadsTheBoundAfreshFromEveryPage) {
     }
 }
 
-TEST_F(BoardHarvest, APageThatFailsEndsTheHarvestAfterIt) {
+TEST_F(BoardHarvest, APageThatFailsEndsTheHarvestAfterItAndSaysWhichPage) {
     forum.setPage(path(4, 1), listingPage(4, 1, 3, "5"));
     forum.setPage(path(4, 3), listingPage(4, 3, 3, "5"));  // never reached: page 2 is missing
+    controls.按钮EX1.setDisabled(true);
 
     harvest("4");
 
     EXPECT_EQ(listingRequests(), (std::vector<std::string>{path(4, 1), path(4, 2)}));
-    EXPECT_EQ(statuses().back(), finished(3));
+    EXPECT_EQ(statuses().back(), failedOn(2, 3));
+    EXPECT_FALSE(controls.按钮EX1.disabled());
+}
+
+// A forum that stops answering part-way, a page with an error status (even
+// one that holds a listing), and no forum at all.
+TEST_F(BoardHarvest, SaysOnWhichPageTheHarvestBrokeOff) {
+    struct Case {
+        const char* what;
+        int failingPage;
+        int errorStatus;  // 0: the server is gone from that page on
+    };
+    const Case cases[] = {
+        {"the server dies after page 4", 5, 0},
+        {"page 3 answers 404", 3, 404},
+        {"page 3 answers 500", 3, 500},
+        {"page 1 answers 503", 1, 503},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedForum board;
+        for (int page = 1; page <= 20; ++page) {
+            const int status = page == c.failingPage ? c.errorStatus : 200;
+            board.setPage(path(5, page), listingPage(5, page, 2, "20"), status == 0 ? 200 : status);
+        }
+        if (c.errorStatus == 0) {
+            board.dieAfter(path(5, c.failingPage - 1));
+        }
+        ui::MainWindowControls window;
+        ProgramGlobals shared;
+        WorkerThreads workers;
+        AppContext context{window, shared, workers, board.host(), cookieStore};
+        shared.CurrentBoardId.set(gbk("5"));
+        window.按钮EX1.setDisabled(true);
+        StopSignal stop;
+
+        HarvestBoard(context, stop);
+
+        const int served = c.errorStatus == 0 ? c.failingPage - 1 : c.failingPage;
+        EXPECT_EQ(static_cast<int>(board.requests().size()), served);
+        const int titlesBefore = 2 * (c.failingPage - 1);  // nothing of the failed page
+        EXPECT_EQ(window.列表框EX1.count(), titlesBefore);
+        EXPECT_EQ(window.标签EX1.text(), failedOn(c.failingPage, titlesBefore));
+        EXPECT_FALSE(window.按钮EX1.disabled());
+    }
+}
+
+TEST_F(BoardHarvest, SaysThatTheFirstPageFailedWhenThereIsNoForum) {
+    Text noForum;
+    {
+        const ScriptedForum gone;
+        noForum = gone.host();
+    }
+    ui::MainWindowControls window;
+    ProgramGlobals shared;
+    WorkerThreads workers;
+    AppContext context{window, shared, workers, noForum, cookieStore};
+    shared.CurrentBoardId.set(gbk("5"));
+    StopSignal stop;
+
+    HarvestBoard(context, stop);
+
+    EXPECT_EQ(window.标签EX1.text(), failedOn(1, 0));
+    EXPECT_EQ(window.列表框EX1.count(), 0);
+    EXPECT_FALSE(window.按钮EX1.disabled());
 }
 
 TEST_F(BoardHarvest, AddsAPairOnlyForAMatchWithATitle) {
@@ -158,7 +230,7 @@ TEST_F(BoardHarvest, KeepsTitlesThatEndInAEuroSign) {
 TEST_F(BoardHarvest, AnEmptyBoardIdentifierIsNotRefused) {
     harvest("");
     EXPECT_EQ(listingRequests(), (std::vector<std::string>{"/forum--1.html"}));
-    EXPECT_EQ(statuses().back(), finished(0));
+    EXPECT_EQ(statuses().back(), failedOn(1, 0));  // no such page
 }
 
 // Boards 1 and 2 in the drop-downs; board 1 is being harvested.
@@ -208,8 +280,8 @@ TEST_F(BoardSwitch, APickDuringADownloadEmptiesTheListsAtOnceAndNothingOldComesB
     for (const auto& [title, link] : pairs()) {
         EXPECT_EQ(TextFind(title, "帖子 2"_t), 1) << "only board 2's titles";
     }
-    EXPECT_EQ(pairs().size(), 4u);
-    EXPECT_EQ(controls.标签EX1.text(), finished(4));
+    EXPECT_EQ(pairs().size(), 6u);
+    EXPECT_EQ(controls.标签EX1.text(), finished(6));
     EXPECT_FALSE(controls.按钮EX1.disabled());
     const auto requests = forum.requests();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), path(1, 3)), 0);
@@ -219,16 +291,16 @@ TEST_F(BoardSwitch, PickingTheSameBoardAgainRestartsItFromPageOne) {
     globals.CurrentBoardId.set(gbk("1"));
     globals.HarvestThreadHandle = StartHarvestThread(app);
     waitForHarvest();
-    ASSERT_EQ(pairs().size(), 8u);
+    ASSERT_EQ(pairs().size(), 12u);
     EXPECT_FALSE(StopThread(app, globals.HarvestThreadHandle)) << "it has ended";
 
     pick(1);
     waitForHarvest();
 
-    EXPECT_EQ(forum.requests(),
-              (std::vector<std::string>{path(1, 1), path(1, 2), path(1, 1), path(1, 2)}));
-    EXPECT_EQ(pairs().size(), 8u);
-    EXPECT_EQ(controls.标签EX1.text(), finished(8));
+    EXPECT_EQ(forum.requests(), (std::vector<std::string>{path(1, 1), path(1, 2), path(1, 3),
+                                                          path(1, 1), path(1, 2), path(1, 3)}));
+    EXPECT_EQ(pairs().size(), 12u);
+    EXPECT_EQ(controls.标签EX1.text(), finished(12));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(ProgramOnX, SearchesPreviewsAndReadsBackThroughTheWindow) {
     forum.setPage("/forum-1-1.html", ThreadLine("thread-1-1-1.html", "第一 apple") +
                                          ThreadLine("thread-2-1-1.html", "第二 pear") +
                                          ThreadLine("thread-3-1-1.html", "第三 APPLE") +
-                                         LastPageLine(1, "2"));
+                                         LastPageLine(1, "1"));
     const auto click = [](const char* button) {
         QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
     };
@@ -191,7 +191,7 @@ TEST(ProgramOnX, EnterInTheKeywordBoxSearchesThroughInjectedClicks) {
     forum.setPage("/", kHomePage);
     forum.setPage("/forum-1-1.html", ThreadLine("thread-1-1-1.html", "第一 apple") +
                                          ThreadLine("thread-2-1-1.html", "第二 APPLE") +
-                                         LastPageLine(1, "2"));
+                                         LastPageLine(1, "1"));
     bool searched = false;
     std::function<void()> start = [&] {
         if (mainWindow() == nullptr || ui::ViewableTopLevelWindows().empty()) {

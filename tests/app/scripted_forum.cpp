@@ -18,13 +18,18 @@ ScriptedForum::ScriptedForum() {
         if (stalled() && !m_changed.wait_for(lock, 15s, [&] { return !stalled(); })) {
             m_stallRanOut = true;
         }
+        if (request.path == m_lastPathServed) {
+            // The listener closes at once; this answer still goes out.
+            stopServer();
+        }
         const auto page = m_pages.find(request.path);
         if (page == m_pages.end()) {
             response.status = 404;
             response.set_content("<html>not found</html>", "text/html; charset=utf-8");
             return;
         }
-        response.set_content(page->second, "text/html; charset=utf-8");
+        response.status = page->second.status;
+        response.set_content(page->second.body, "text/html; charset=utf-8");
     });
     m_server.set_tcp_nodelay(true);
     m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -39,17 +44,26 @@ ScriptedForum::ScriptedForum() {
 
 ScriptedForum::~ScriptedForum() {
     release();
-    m_server.stop();
+    stopServer();
     m_thread.join();
+}
+
+void ScriptedForum::stopServer() {
+    std::call_once(m_stopped, [this] { m_server.stop(); });
 }
 
 Text ScriptedForum::host() const {
     return Text::fromBytes("127.0.0.1:" + std::to_string(m_port));
 }
 
-void ScriptedForum::setPage(const std::string& path, std::string utf8Body) {
+void ScriptedForum::setPage(const std::string& path, std::string utf8Body, int status) {
     std::lock_guard lock(m_mutex);
-    m_pages[path] = std::move(utf8Body);
+    m_pages[path] = Page{std::move(utf8Body), status};
+}
+
+void ScriptedForum::dieAfter(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_lastPathServed = path;
 }
 
 void ScriptedForum::stall(const std::string& path) {

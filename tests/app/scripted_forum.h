@@ -23,7 +23,10 @@ public:
     // host:port, as the program puts it in front of a path
     Text host() const;
 
-    void setPage(const std::string& path, std::string utf8Body);
+    void setPage(const std::string& path, std::string utf8Body, int status = 200);
+    // Once it has answered `path`, the server is gone: every later request
+    // finds nothing listening.
+    void dieAfter(const std::string& path);
     // Requests of `path` wait until released, or at most 15 s.
     void stall(const std::string& path);
     void release(const std::string& path);
@@ -37,13 +40,22 @@ public:
     std::vector<std::string> requests() const;
 
 private:
+    struct Page {
+        std::string body;
+        int status = 200;
+    };
+
+    void stopServer();
+
     httplib::Server m_server;
     std::thread m_thread;
     int m_port = 0;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::map<std::string, std::string> m_pages;
+    std::map<std::string, Page> m_pages;
+    std::string m_lastPathServed;
+    std::once_flag m_stopped;
     std::vector<std::string> m_stalled;
     bool m_stallRanOut = false;
     std::vector<std::string> m_requests;

@@ -196,8 +196,8 @@ TEST_F(Search, AReadBackDuringAHarvestKeepsEveryTitleWithItsLink) {
         page +=
             ThreadLine("thread-" + std::to_string(t) + ".html", "harvested " + std::to_string(t));
     }
-    forum.setPage("/forum-9-1.html", page + LastPageLine(9, "3"));
-    forum.setPage("/forum-9-2.html", page + LastPageLine(9, "3"));
+    forum.setPage("/forum-9-1.html", page + LastPageLine(9, "2"));
+    forum.setPage("/forum-9-2.html", page + LastPageLine(9, "2"));
     forum.stall("/forum-9-2.html");
     globals.CurrentBoardId.set(gbk("9"));
     globals.HarvestThreadHandle = StartHarvestThread(app);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -390,6 +391,48 @@ TEST_F(AccessWebPageTest, StopsAnExchangeInFlightWhenAnotherThreadAsksAndStoresN
     EXPECT_EQ(server.requests().at(0).header("Cookie"), "sid=old; k=v;");
     EXPECT_EQ(request.responseHeaders, Text());
     EXPECT_EQ(storedForLoopback(), text("sid=new"));
+}
+
+// The body comes back as from AccessWebPage; the page failed when the
+// exchange did or the status is 400 or above.
+TEST_F(AccessWebPageTest, TellsWhetherThePageFailed) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> response;  // nullopt: never answers
+        int noRedirect;
+        const char* body;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"200", HttpResponse(200, {}, "page"), 0, "page", false},
+        {"302 not followed", HttpResponse(302, {"Location: /elsewhere"}, "moved"), 1, "moved",
+         false},
+        {"399", HttpResponse(399, {}, "odd"), 0, "odd", false},
+        {"400", HttpResponse(400, {}, "bad"), 0, "bad", true},
+        {"404", HttpResponse(404, {}, "not found"), 0, "not found", true},
+        {"500", HttpResponse(500, {}, "error"), 0, "error", true},
+        {"the connection cut in the body",
+         "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nshort", 0, "", true},
+        {"no answer within the time-out", std::nullopt, 0, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackHttpServer server([&c](const ReceivedRequest&) { return c.response; });
+        PageRequest request;
+        request.url = text(server.url("/x"));
+        request.noRedirect = c.noRedirect;
+        request.timeout = 1;
+        const FetchedPage page = FetchWebPage(request, m_store, &CurlHttpRequest::create);
+        EXPECT_EQ(page.body, bytes(c.body));
+        EXPECT_EQ(page.failed, c.failed);
+    }
+
+    PageRequest refused;
+    refused.url = text("http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/");
+    EXPECT_TRUE(FetchWebPage(refused, m_store, &CurlHttpRequest::create).failed);
+    PageRequest noRequest;
+    noRequest.url = text("a.b/x");
+    EXPECT_TRUE(FetchWebPage(noRequest, m_store, [] { return nullptr; }).failed);
 }
 
 TEST_F(AccessWebPageTest, DoesNothingButNormaliseWhenNoRequestCanBeMade) {

@@ -43,6 +43,7 @@ public:
     }
     ByteSet responseBody() const override { return {'o', 'k'}; }
     std::string allResponseHeaders() const override { return "X-A: 1"; }
+    int statusCode() const override { return 200; }
 
 private:
     bool record(const std::string& call, std::string_view argument = {}) {

@@ -225,10 +225,15 @@ std::string CurlHttpRequest::allResponseHeaders() const {
     return text;
 }
 
+int CurlHttpRequest::statusCode() const {
+    return m_statusCode;
+}
+
 bool CurlHttpRequest::send(std::string_view body) {
     m_body.assign(body);
     m_responseBody.clear();
     m_responseHeaderLines.clear();
+    m_statusCode = 0;
     for (const char* header : kSuppressedHeaders) {
         m_curl.appendHeader(header);
     }
@@ -239,6 +244,9 @@ bool CurlHttpRequest::send(std::string_view body) {
         m_responseHeaderLines.clear();
         return false;
     }
+    long status = 0;
+    curl_easy_getinfo(m_curl.handle(), CURLINFO_RESPONSE_CODE, &status);
+    m_statusCode = static_cast<int>(status);
     return true;
 }
 

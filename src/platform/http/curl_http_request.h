@@ -39,6 +39,7 @@ public:
     bool sendBytes(std::span<const std::uint8_t> bytes) override;
     ByteSet responseBody() const override;
     std::string allResponseHeaders() const override;
+    int statusCode() const override;
 
 private:
     explicit CurlHttpRequest(CurlHolder curl);
@@ -64,6 +65,7 @@ private:
     std::int64_t m_uploaded = 0;
     ByteSet m_responseBody;
     std::vector<std::string> m_responseHeaderLines;
+    int m_statusCode = 0;
 };
 
 }  // namespace zorvik

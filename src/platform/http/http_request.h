@@ -53,6 +53,8 @@ public:
     // The header lines of the final response, without its status line, with
     // CR LF between lines.
     virtual std::string allResponseHeaders() const = 0;
+    // The status code of the final response; 0 when the exchange failed.
+    virtual int statusCode() const = 0;
 
 protected:
     HttpRequest() = default;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QPluginLoader>
 
@@ -31,6 +32,12 @@ void provideGlobalShareContext() {
     qt_gl_set_global_share_context(context);
 }
 
+// The engine reports its whole set-up, some twenty lines, as information
+// when it first starts; its warnings and errors still show.
+void quietenEngineSetUpReport() {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
 }  // namespace
 
 QStringList BrowserModulePlaces() {
@@ -50,6 +57,7 @@ LoadedBrowserEngine LoadBrowserEngine(const QStringList& places) {
             continue;
         }
         provideGlobalShareContext();
+        quietenEngineSetUpReport();
         QPluginLoader loader(place);
         QObject* instance = loader.instance();
         loaded.engine = qobject_cast<BrowserEngine*>(instance);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/main_window.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/x11_display.h"
 #include "platform/ui/x11_key_repeat.h"
 
 namespace zorvik::ui {
@@ -28,6 +29,16 @@ void askForX11InWaylandSession() {
     }
 }
 
+// Qt's own choice on Linux is X11; a named platform is taken as named, and
+// a list of them ("xcb;wayland") has a fallback behind X11.
+bool onlyX11WillDo() {
+    const QByteArray named = qgetenv("QT_QPA_PLATFORM");
+    if (named.isEmpty()) {
+        return !inWaylandSession();
+    }
+    return !named.contains(';') && named.split(':').front() == "xcb";
+}
+
 void reportMissingX11() {
     if (inWaylandSession() && QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fputs(
@@ -38,6 +49,23 @@ void reportMissingX11() {
 }
 
 }  // namespace
+
+bool DisplayReachable() {
+    if (!onlyX11WillDo()) {
+        return true;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        std::fputs("zorvik-search: needs an X11 display, and DISPLAY is not set.\n", stderr);
+        return false;
+    }
+    if (!CanOpenX11Display()) {
+        std::fprintf(stderr, "zorvik-search: needs an X11 display, and cannot open DISPLAY %s.\n",
+                     display.constData());
+        return false;
+    }
+    return true;
+}
 
 GuiRuntime::GuiRuntime(int& argc, char** argv) {
     askForX11InWaylandSession();

@@ -25,6 +25,11 @@ private:
     std::unique_ptr<QApplication> m_application;
 };
 
+// Whether a GuiRuntime can be made here; to be asked before one is. False,
+// after one line on standard error, when the runtime would need an X11
+// display (no other platform is named or at hand) and none can be opened.
+bool DisplayReachable();
+
 // The rest runs on the GUI thread, with a runtime in place.
 
 // Loads the main window in dialog mode: creates the window and its controls

@@ -96,6 +96,19 @@ TEST(CurlHttpRequest, GivesTheHeaderLinesOfTheFinalResponseOnly) {
     EXPECT_EQ(text(request->responseBody()), "final");
     EXPECT_EQ(request->allResponseHeaders(),
               "X-Final: 1\r\nSet-Cookie: a=1; Path=/\r\nContent-Length: 5");
+    EXPECT_EQ(request->statusCode(), 200);
+}
+
+TEST(CurlHttpRequest, GivesTheStatusOfTheResponseOrNoneWhenTheExchangeFailed) {
+    LoopbackHttpServer server(answer(HttpResponse(404, {}, "not found")));
+    std::unique_ptr<HttpRequest> answered = openedRequest("GET", server.url("/"));
+    EXPECT_TRUE(answered->sendText(""));
+    EXPECT_EQ(answered->statusCode(), 404);
+
+    std::unique_ptr<HttpRequest> refused = openedRequest(
+        "GET", "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/");
+    EXPECT_FALSE(refused->sendText(""));
+    EXPECT_EQ(refused->statusCode(), 0);
 }
 
 TEST(CurlHttpRequest, ReachesNoProtocolButHttpAndHttps) {
@@ -168,6 +181,7 @@ TEST(CurlHttpRequest, DropsAPartResponseWhenTheExchangeStalls) {
     EXPECT_FALSE(request->sendText(""));
     EXPECT_TRUE(request->responseBody().empty());
     EXPECT_EQ(request->allResponseHeaders(), "");
+    EXPECT_EQ(request->statusCode(), 0) << "though the status line came";
 }
 
 TEST(CurlHttpRequest, FailsAtOnceWhenStoppedBeforeItSends) {

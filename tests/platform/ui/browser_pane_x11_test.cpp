@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
+#include <atomic>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/browser_pane.h"
 #include "support/loopback_http_server.h"
@@ -29,6 +32,30 @@ bool requested(const test::LoopbackHttpServer& server, const std::string& reques
     return false;
 }
 
+// Counts the messages of the engine's context that reach the message
+// handler while it is installed, and passes every message on.
+class EngineContextMessages final {
+public:
+    EngineContextMessages() { s_previous = qInstallMessageHandler(&note); }
+    ~EngineContextMessages() { qInstallMessageHandler(s_previous); }
+    EngineContextMessages(const EngineContextMessages&) = delete;
+    EngineContextMessages& operator=(const EngineContextMessages&) = delete;
+
+    int count() const { return s_count.load(); }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category != nullptr &&
+            std::string_view(context.category) == "qt.webenginecontext") {
+            ++s_count;
+        }
+        s_previous(type, context, message);
+    }
+
+    static inline std::atomic<int> s_count{0};
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 TEST(BrowserPaneOnX, TheFirstPreviewLoadsTheEngineFromItsModuleAndFetchesThePage) {
     test::LoopbackHttpServer server([](const test::ReceivedRequest&) {
         return test::HttpResponse(200, {"Content-Type: text/html; charset=utf-8"},
@@ -38,6 +65,7 @@ TEST(BrowserPaneOnX, TheFirstPreviewLoadsTheEngineFromItsModuleAndFetchesThePage
     loaded.window->show();
     ASSERT_TRUE(QTest::qWaitFor([] { return ViewableTopLevelWindows().size() == 1; }));
     EXPECT_FALSE(engineMapped()) << "the engine is loaded before the first preview";
+    const EngineContextMessages engineContext;
 
     auto* browser = loaded.child<BrowserPane>("超文本浏览框1");
     const std::string address = server.authority() + "/thread-7-1-1.html";
@@ -51,6 +79,8 @@ TEST(BrowserPaneOnX, TheFirstPreviewLoadsTheEngineFromItsModuleAndFetchesThePage
                                std::chrono::seconds(60)));
     EXPECT_EQ(browser->url(), QUrl(QString::fromStdString("http://" + address)));
     EXPECT_TRUE(browser->unavailableText().isEmpty());
+    EXPECT_EQ(engineContext.count(), 0) << "the engine's set-up report is shown";
+    EXPECT_TRUE(QLoggingCategory("qt.webenginecontext").isWarningEnabled());
 }
 
 }  // namespace
