@@ -76,6 +76,9 @@ void SlideAway(Docking& docking) {
     }
     state.IsHidden = 1;
     state.SlideState = kNoSlide;
+    // Ticks that came in while the slide ran counted the pointer off the
+    // window; the count towards the slide back starts from nothing.
+    state.HoverTicks = 0;
     MakeTopmost(window);
 }
 
@@ -127,6 +130,7 @@ void SlideBack(Docking& docking) {
             break;
     }
     state.SlideState = kNoSlide;
+    state.HoverTicks = 0;
     window.activate();
     MakeTopmost(window);
 }

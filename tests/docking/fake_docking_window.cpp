@@ -49,6 +49,11 @@ void FakeDockingWindow::killTimer(int id) {
 }
 
 void FakeDockingWindow::processEvents() {
+    m_now += m_eventProcessingCost;
+    dispatchDue();
+}
+
+void FakeDockingWindow::dispatchDue() {
     while (const std::function<void()> due = takeDue(m_now)) {
         due();
     }
@@ -103,7 +108,7 @@ void FakeDockingWindow::runFor(long ms) {
     long when = 0;
     while (anythingDueBy(end, when)) {
         m_now = std::max(m_now, when);
-        processEvents();
+        dispatchDue();
     }
     m_now = std::max(m_now, end);
 }
@@ -141,6 +146,7 @@ std::function<void()> FakeDockingWindow::takeDue(long until) {
     for (auto& [id, timer] : m_timers) {
         if (timer.due == when) {
             timer.due = m_now + timer.periodMs;
+            ++m_ticks;
             return timer.routine;
         }
     }

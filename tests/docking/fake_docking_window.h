@@ -10,9 +10,10 @@
 namespace zorvik::docking {
 
 // A window with its own geometry and its own clock, for the docking logic.
-// Time passes only in sleeps and in runFor. Event processing dispatches what
-// is due by then: timer ticks (a tick restarts its timer before its routine
-// runs, so ticks nest) and the test's scheduled actions. Every move passes a
+// Time passes only in sleeps, in runFor and, on a busy machine, in event
+// processing. Event processing dispatches what is due by then: timer ticks
+// (a tick restarts its timer before its routine runs, so ticks nest) and the
+// test's scheduled actions. Every move passes a
 // move notice through the procedure chain before it returns; the window's
 // own handling, last in the chain, moves or sizes it as drags propose.
 class FakeDockingWindow final : public DockingWindow {
@@ -40,6 +41,9 @@ public:
     // The test's side.
     void setPointer(ui::Point pointer) { m_pointer = pointer; }
     void failTimers() { m_timersFail = true; }
+    // As on a busy machine: every event processing the docking asks for
+    // takes `ms` before it dispatches anything.
+    void setEventProcessingCost(int ms) { m_eventProcessingCost = ms; }
     // Runs `action` from the event processing once the clock reads `atMs`.
     void at(long atMs, std::function<void()> action);
     // The main loop for `ms`: everything due meanwhile is dispatched.
@@ -52,6 +56,8 @@ public:
     ui::Rect rect() const { return m_rect; }
     bool alwaysOnTop() const { return m_alwaysOnTop; }
     bool timerRuns(int id) const { return m_timers.count(id) != 0; }
+    // How many timer ticks have been dispatched so far.
+    int ticks() const { return m_ticks; }
 
     // Every operation the docking asked for, in order: "left -15", "top 0",
     // "sleep 10", "on top 1", "raise", "topmost", "activate", "set timer",
@@ -73,6 +79,7 @@ private:
 
     void moveTo(ui::Rect rect);
     void ownHandling(ui::WindowMessage& message);
+    void dispatchDue();
     // The earliest tick or action due by `until`, taken from its queue.
     std::function<void()> takeDue(long until);
     bool anythingDueBy(long until, long& when) const;
@@ -81,6 +88,8 @@ private:
     ui::Size m_screen;
     ui::Point m_pointer{-1000, -1000};
     long m_now = 0;
+    int m_eventProcessingCost = 0;
+    int m_ticks = 0;
     bool m_timersFail = false;
     bool m_alwaysOnTop = false;
     std::map<int, Timer> m_timers;

@@ -203,6 +203,37 @@ TEST_F(TimedDockingTest, TenTicksOnTheStripSlideTheWindowBackAndATickOffStartsAg
     EXPECT_EQ(Count(window.operations, "activate"), 1);
 }
 
+// On a busy machine a slide away takes long, and ticks with the pointer still
+// off the window come in while it runs. The pointer reaches the strip just as
+// the slide ends: the count towards the slide back starts from nothing.
+TEST_F(TimedDockingTest, AfterASlowSlideAwayTheSlideBackWaitsTenTicksOnTheStrip) {
+    window.setEventProcessingCost(10);  // a step takes 20 ms, the slide 680 ms
+    int ticksAtFirstStep = -1;
+    int ticksAtStrip = -1;
+    int ticksAtSlideBack = -1;
+    ui::WindowProcedure next;
+    next = window.setProcedure([&](ui::WindowMessage& message) {
+        if (const auto* moved = std::get_if<ui::MovedMessage>(&message)) {
+            if (ticksAtFirstStep < 0) {
+                ticksAtFirstStep = window.ticks();
+            } else if (moved->position.x == 3 - kWidth && ticksAtStrip < 0) {
+                window.setPointer(kOnStrip);
+                ticksAtStrip = window.ticks();
+            } else if (ticksAtStrip >= 0 && ticksAtSlideBack < 0) {
+                ticksAtSlideBack = window.ticks();
+            }
+        }
+        next(message);
+    });
+    window.runFor(4000);
+
+    ASSERT_GE(ticksAtStrip, 0) << "the slide away ended";
+    EXPECT_GE(ticksAtStrip - ticksAtFirstStep, 5) << "ticks came in during the slide away";
+    ASSERT_GE(ticksAtSlideBack, 0) << "the window slid back";
+    EXPECT_EQ(ticksAtSlideBack - ticksAtStrip, kHoverThreshold);
+    EXPECT_EQ(window.rect(), WindowAt(0, 300));
+}
+
 TEST_F(TimedDockingTest, APointerOverTheWindowTurnsASlideAwayBackNested) {
     // The slide away starts at 1000 and steps every 10 ms; at 1100 the
     // window stands at -150, and the pointer is over it.
