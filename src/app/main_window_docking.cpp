@@ -33,8 +33,8 @@ void MainWindowDocking::moveTop(int top) {
     }
 }
 
-ui::Size MainWindowDocking::screenSize() const {
-    return m_window.screenSize();
+ui::Rect MainWindowDocking::screenRect() const {
+    return m_window.screenRect();
 }
 
 ui::Point MainWindowDocking::pointer() const {

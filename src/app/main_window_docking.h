@@ -19,7 +19,7 @@ public:
     int height() const override;
     void moveLeft(int left) override;
     void moveTop(int top) override;
-    ui::Size screenSize() const override;
+    ui::Rect screenRect() const override;
     ui::Point pointer() const override;
     bool setTimer(int id, int periodMs, std::function<void()> routine) override;
     void killTimer(int id) override;

@@ -25,8 +25,9 @@ public:
     virtual void moveLeft(int left) = 0;
     virtual void moveTop(int top) = 0;
 
-    // The primary screen's size, and the pointer in screen pixels.
-    virtual ui::Size screenSize() const = 0;
+    // The primary screen's rectangle, which need not start at (0, 0), and
+    // the pointer, in screen pixels.
+    virtual ui::Rect screenRect() const = 0;
     virtual ui::Point pointer() const = 0;
 
     // Runs `routine` about every `periodMs` until killTimer; false when the

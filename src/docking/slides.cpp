@@ -30,45 +30,46 @@ void MakeTopmost(DockingWindow& window) {
 
 }  // namespace
 
-// Each slide reads its moving coordinate once and from then on only advances
-// its own copy; a stopped slide returns without its final steps.
+// Each slide reads its moving coordinate and the screen's rectangle once and
+// from then on only advances its own copy; a stopped slide returns without
+// its final steps.
 void SlideAway(Docking& docking) {
     DockingWindow& window = docking.window;
     DockingState& state = docking.state;
     state.SlideState = kSlidingAway;
+    const ui::Rect screen = window.screenRect();
     switch (state.DockEdge) {
         case kLeftEdge: {
             int x = window.left();
-            while (x > kSlideMargin - window.width()) {
+            while (x > screen.left + kSlideMargin - window.width()) {
                 if (!OneSlideStep(docking, kSlidingAway, x, -state.SlideStep,
                                   &DockingWindow::moveLeft)) {
                     return;
                 }
             }
-            window.moveLeft(state.VisibleStrip - window.width());
+            window.moveLeft(screen.left + state.VisibleStrip - window.width());
             break;
         }
         case kRightEdge: {
             int x = window.left();
-            const int screenWidth = window.screenSize().width;
-            while (x < screenWidth - kSlideMargin) {
+            while (x < screen.right - kSlideMargin) {
                 if (!OneSlideStep(docking, kSlidingAway, x, state.SlideStep,
                                   &DockingWindow::moveLeft)) {
                     return;
                 }
             }
-            window.moveLeft(screenWidth - state.VisibleStrip);
+            window.moveLeft(screen.right - state.VisibleStrip);
             break;
         }
         case kTopEdge: {
             int y = window.top();
-            while (y > kSlideMargin - window.height()) {
+            while (y > screen.top + kSlideMargin - window.height()) {
                 if (!OneSlideStep(docking, kSlidingAway, y, -state.SlideStep,
                                   &DockingWindow::moveTop)) {
                     return;
                 }
             }
-            window.moveTop(state.VisibleStrip - window.height());
+            window.moveTop(screen.top + state.VisibleStrip - window.height());
             break;
         }
         default:
@@ -91,39 +92,39 @@ void SlideBack(Docking& docking) {
     state.IsHidden = 0;
     window.setAlwaysOnTop(true);
     window.setAlwaysOnTop(false);
+    const ui::Rect screen = window.screenRect();
     switch (state.DockEdge) {
         case kTopEdge: {
             int y = window.top();
-            while (y < -kSlideMargin) {
+            while (y < screen.top - kSlideMargin) {
                 if (!OneSlideStep(docking, kSlidingBack, y, state.SlideStep,
                                   &DockingWindow::moveTop)) {
                     return;
                 }
             }
-            window.moveTop(0);
+            window.moveTop(screen.top);
             break;
         }
         case kLeftEdge: {
             int x = window.left();
-            while (x < -kSlideMargin) {
+            while (x < screen.left - kSlideMargin) {
                 if (!OneSlideStep(docking, kSlidingBack, x, state.SlideStep,
                                   &DockingWindow::moveLeft)) {
                     return;
                 }
             }
-            window.moveLeft(0);
+            window.moveLeft(screen.left);
             break;
         }
         case kRightEdge: {
             int x = window.left();
-            const int screenWidth = window.screenSize().width;
-            while (x > screenWidth - window.width() + kSlideMargin) {
+            while (x > screen.right - window.width() + kSlideMargin) {
                 if (!OneSlideStep(docking, kSlidingBack, x, -state.SlideStep,
                                   &DockingWindow::moveLeft)) {
                     return;
                 }
             }
-            window.moveLeft(screenWidth - window.width());
+            window.moveLeft(screen.right - window.width());
             break;
         }
         default:

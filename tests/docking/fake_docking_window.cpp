@@ -5,7 +5,7 @@
 
 namespace zorvik::docking {
 
-FakeDockingWindow::FakeDockingWindow(ui::Rect rect, ui::Size screen)
+FakeDockingWindow::FakeDockingWindow(ui::Rect rect, ui::Rect screen)
     : m_rect(rect),
       m_screen(screen),
       m_procedure([this](ui::WindowMessage& message) { ownHandling(message); }) {}

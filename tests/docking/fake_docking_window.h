@@ -18,7 +18,7 @@ namespace zorvik::docking {
 // own handling, last in the chain, moves or sizes it as drags propose.
 class FakeDockingWindow final : public DockingWindow {
 public:
-    FakeDockingWindow(ui::Rect rect, ui::Size screen);
+    FakeDockingWindow(ui::Rect rect, ui::Rect screen);
 
     int left() const override { return m_rect.left; }
     int top() const override { return m_rect.top; }
@@ -26,7 +26,7 @@ public:
     int height() const override { return m_rect.height(); }
     void moveLeft(int left) override;
     void moveTop(int top) override;
-    ui::Size screenSize() const override { return m_screen; }
+    ui::Rect screenRect() const override { return m_screen; }
     ui::Point pointer() const override { return m_pointer; }
     bool setTimer(int id, int periodMs, std::function<void()> routine) override;
     void killTimer(int id) override;
@@ -41,6 +41,8 @@ public:
     // The test's side.
     void setPointer(ui::Point pointer) { m_pointer = pointer; }
     void failTimers() { m_timersFail = true; }
+    // The primary screen becomes `screen`, without any notice.
+    void setScreen(ui::Rect screen) { m_screen = screen; }
     // As on a busy machine: every event processing the docking asks for
     // takes `ms` before it dispatches anything.
     void setEventProcessingCost(int ms) { m_eventProcessingCost = ms; }
@@ -85,7 +87,7 @@ private:
     bool anythingDueBy(long until, long& when) const;
 
     ui::Rect m_rect;
-    ui::Size m_screen;
+    ui::Rect m_screen;
     ui::Point m_pointer{-1000, -1000};
     long m_now = 0;
     int m_eventProcessingCost = 0;

@@ -152,12 +152,14 @@ Point MainWindow::clientOrigin() const {
     return Point{origin.x(), origin.y()};
 }
 
-Size MainWindow::screenSize() const {
+Rect MainWindow::screenRect() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return {};
     }
-    return Size{screen->geometry().width(), screen->geometry().height()};
+    const QRect geometry = screen->geometry();
+    return Rect{geometry.x(), geometry.y(), geometry.x() + geometry.width(),
+                geometry.y() + geometry.height()};
 }
 
 Point MainWindow::pointerPosition() const {

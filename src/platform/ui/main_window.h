@@ -52,8 +52,9 @@ public:
     void activate();
     // The screen position of the client area's top-left corner.
     Point clientOrigin() const;
-    // The primary screen's size, and the pointer in screen pixels.
-    Size screenSize() const;
+    // The primary screen's rectangle in screen pixels (it need not start at
+    // (0, 0)), and the pointer.
+    Rect screenRect() const;
     Point pointerPosition() const;
 
     // Installs `procedure` in front of the chain and gives back the procedure
