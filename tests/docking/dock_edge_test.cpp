@@ -169,5 +169,60 @@ TEST_P(EdgeOnAnyScreen, TheHiddenFlagHoldsOnlyAtTheEndPositionsOfASlideAway) {
     }
 }
 
+struct ScreenChange {
+    const char* what;
+    ui::Rect before;  // the screen, and the window as it stands there
+    ui::Rect window;
+    int edge;
+    int hidden;
+    ui::Rect after;  // the new screen, and the window's place on it
+    ui::Rect placed;
+};
+
+const ui::Rect kWide{0, 0, 1920, 1080};
+const ui::Rect kNarrow{0, 0, 1280, 1024};
+const ui::Rect kRightOfAnother{960, 0, 2880, 1080};
+const ui::Rect kRightOfAndBelow{960, 200, 2880, 1280};
+
+const ScreenChange kScreenChanges[] = {
+    {"slid away right, narrower", kWide, WindowAt(1917, 300), kRightEdge, 1, kNarrow,
+     WindowAt(1277, 300)},
+    {"shown right, narrower", kWide, WindowAt(1408, 300), kRightEdge, 0, kNarrow,
+     WindowAt(768, 300)},
+    {"shown right, wider", kNarrow, WindowAt(768, 300), kRightEdge, 0, kWide, WindowAt(1408, 300)},
+    {"slid away right, lower, pulled up", kWide, WindowAt(1917, 900), kRightEdge, 1, kNarrow,
+     WindowAt(1277, 690)},
+    {"slid away left, moved right", kWide, WindowAt(-509, 300), kLeftEdge, 1, kRightOfAnother,
+     WindowAt(451, 300)},
+    {"shown left, moved right", kWide, WindowAt(0, 300), kLeftEdge, 0, kRightOfAnother,
+     WindowAt(960, 300)},
+    {"slid away top, moved right and down", kWide, WindowAt(300, -331), kTopEdge, 1,
+     kRightOfAndBelow, WindowAt(960, -131)},
+    {"shown top, moved right and down", kWide, WindowAt(300, 0), kTopEdge, 0, kRightOfAndBelow,
+     WindowAt(960, 200)},
+    {"slid away left, moved back", kRightOfAnother, WindowAt(451, 300), kLeftEdge, 1, kWide,
+     WindowAt(-509, 300)},
+    {"not docked", kWide, WindowAt(1500, 300), kNotDocked, 0, kNarrow, WindowAt(1500, 300)},
+};
+
+TEST_F(DockingTest, AScreenChangeTakesTheDockedWindowToItsEdgeOfTheNewRectangle) {
+    for (const ScreenChange& row : kScreenChanges) {
+        SCOPED_TRACE(row.what);
+        window.setScreen(row.before);
+        window.place(row.window);
+        docking.state.DockEdge = row.edge;
+        docking.state.IsHidden = row.hidden;
+        forgetOperations();
+
+        window.changeScreen(row.after);
+        EXPECT_EQ(window.rect(), row.placed);
+        EXPECT_EQ(state.DockEdge, row.edge);
+        EXPECT_EQ(state.IsHidden, row.hidden);
+        EXPECT_EQ(state.SlideState, kNoSlide);
+        EXPECT_EQ(std::count(window.operations.begin(), window.operations.end(), "sleep 10"), 0)
+            << "no slide";
+    }
+}
+
 }  // namespace
 }  // namespace zorvik::docking

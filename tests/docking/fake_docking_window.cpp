@@ -20,6 +20,12 @@ void FakeDockingWindow::moveTop(int top) {
     moveTo(ui::Rect{m_rect.left, top, m_rect.right, top + height()});
 }
 
+void FakeDockingWindow::changeScreen(ui::Rect screen) {
+    m_screen = screen;
+    ui::WindowMessage changed = ui::DisplayChangedMessage{screen};
+    send(changed);
+}
+
 void FakeDockingWindow::moveTo(ui::Rect rect) {
     if (rect == m_rect) {
         return;

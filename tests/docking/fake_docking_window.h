@@ -43,6 +43,8 @@ public:
     void failTimers() { m_timersFail = true; }
     // The primary screen becomes `screen`, without any notice.
     void setScreen(ui::Rect screen) { m_screen = screen; }
+    // The same, with the notice of the change through the procedure chain.
+    void changeScreen(ui::Rect screen);
     // As on a busy machine: every event processing the docking asks for
     // takes `ms` before it dispatches anything.
     void setEventProcessingCost(int ms) { m_eventProcessingCost = ms; }

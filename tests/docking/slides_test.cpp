@@ -243,6 +243,36 @@ TEST_F(TimedDockingTest, AfterASlowSlideAwayTheSlideBackWaitsTenTicksOnTheStrip)
     EXPECT_EQ(window.rect(), WindowAt(0, 300));
 }
 
+TEST_F(TimedDockingTest, AfterTheScreenNarrowedTheStripOfTheNewRightEdgeBringsTheWindowBack) {
+    dragTo(1408, 300);
+    window.runFor(1000);
+    ASSERT_EQ(window.rect(), WindowAt(1917, 300));
+    window.changeScreen(ui::Rect{0, 0, 1280, 1024});
+    ASSERT_EQ(window.rect(), WindowAt(1277, 300)) << "its strip on the screen";
+
+    window.setPointer({1279, 400});
+    window.runFor(3000);
+    EXPECT_EQ(window.rect(), WindowAt(768, 300));
+    EXPECT_EQ(state.IsHidden, 0);
+    EXPECT_EQ(state.DockEdge, kRightEdge);
+}
+
+TEST_F(TimedDockingTest, AScreenChangeStopsASlideAndTheNextSlideEndsOnTheNewRectangle) {
+    window.at(1100, [&] { window.changeScreen(ui::Rect{960, 0, 2880, 1080}); });
+    int movesAtChange = 0;
+    window.at(1101, [&] { movesAtChange = static_cast<int>(Moves(window.operations).size()); });
+    window.runFor(1102);
+    EXPECT_EQ(window.rect(), WindowAt(960, 300)) << "flush with the new left edge";
+    EXPECT_EQ(state.IsHidden, 0);
+    EXPECT_EQ(state.SlideState, kNoSlide);
+    EXPECT_EQ(static_cast<int>(Moves(window.operations).size()), movesAtChange)
+        << "the stopped slide made no further move";
+
+    window.runFor(3000);
+    EXPECT_EQ(window.rect(), WindowAt(451, 300)) << "slid away across the new left edge";
+    EXPECT_EQ(state.IsHidden, 1);
+}
+
 TEST_F(TimedDockingTest, APointerOverTheWindowTurnsASlideAwayBackNested) {
     // The slide away starts at 1000 and steps every 10 ms; at 1100 the
     // window stands at -150, and the pointer is over it.

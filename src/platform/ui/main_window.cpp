@@ -2,8 +2,6 @@
 
 #include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -12,6 +10,7 @@
 #include "platform/ui/control_binding.h"
 #include "platform/ui/control_input.h"
 #include "platform/ui/frame_drag.h"
+#include "platform/ui/screen_watcher.h"
 #include "platform/ui/skin_frame.h"
 #include "platform/ui/window_loader.h"
 #include "platform/ui/window_manager_bypass.h"
@@ -30,6 +29,7 @@ struct MainWindow::Parts {
     std::unique_ptr<ControlInput> input;
     std::unique_ptr<WindowTimers> timers;
     std::unique_ptr<WindowWatcher> watcher;
+    std::unique_ptr<ScreenWatcher> screens;
 };
 
 std::unique_ptr<MainWindow> MainWindow::Create(MainWindowControls& controls,
@@ -81,6 +81,8 @@ MainWindow::MainWindow(std::unique_ptr<Parts> parts, MainWindowControls& control
     m_parts->timers = std::make_unique<WindowTimers>();
     m_parts->watcher =
         std::make_unique<WindowWatcher>(window, [this](WindowMessage& message) { send(message); });
+    m_parts->screens =
+        std::make_unique<ScreenWatcher>([this](WindowMessage& message) { send(message); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -153,13 +155,7 @@ Point MainWindow::clientOrigin() const {
 }
 
 Rect MainWindow::screenRect() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    const QRect geometry = screen->geometry();
-    return Rect{geometry.x(), geometry.y(), geometry.x() + geometry.width(),
-                geometry.y() + geometry.height()};
+    return PrimaryScreenRect();
 }
 
 Point MainWindow::pointerPosition() const {
