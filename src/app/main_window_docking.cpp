@@ -20,6 +20,9 @@ int MainWindowDocking::width() const {
 int MainWindowDocking::height() const {
     return m_window.height();
 }
+bool MainWindowDocking::minimized() const {
+    return m_window.minimized();
+}
 
 void MainWindowDocking::moveLeft(int left) {
     if (left != m_window.left()) {

@@ -17,6 +17,7 @@ public:
     int top() const override;
     int width() const override;
     int height() const override;
+    bool minimized() const override;
     void moveLeft(int left) override;
     void moveTop(int top) override;
     ui::Rect screenRect() const override;

@@ -20,6 +20,8 @@ public:
     virtual int top() const = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Minimised by the user or the window manager: not shown, only listed.
+    virtual bool minimized() const = 0;
     // Moves the window to one new coordinate, keeping its size and the other
     // coordinate; nothing happens when it already stands there.
     virtual void moveLeft(int left) = 0;

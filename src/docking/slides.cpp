@@ -4,14 +4,17 @@ namespace zorvik::docking {
 namespace {
 
 // One slide step: events are dispatched first (ticks among them, so a
-// reversal or a drag can happen here); the slide goes on only if it is still
-// the running slide and the window still docked. Then, after the pause, the
-// slide's own position advances and the window moves there. False when the
-// slide must stop, with no further move.
+// reversal, a drag or a minimise can happen here); the slide goes on only if
+// it is still the running slide, the window still docked and not minimised.
+// Then, after the pause, the slide's own position advances and the window
+// moves there. False when the slide must stop, with no further move.
 bool OneSlideStep(Docking& docking, int ownSlideState, int& position, int advance,
                   void (DockingWindow::*move)(int)) {
     DockingWindow& window = docking.window;
     window.processEvents();
+    if (window.minimized()) {
+        docking.state.SlideState = kNoSlide;
+    }
     if (docking.state.SlideState != ownSlideState || docking.state.DockEdge == kNotDocked) {
         return false;
     }

@@ -24,6 +24,7 @@ public:
     int top() const override { return m_rect.top; }
     int width() const override { return m_rect.width(); }
     int height() const override { return m_rect.height(); }
+    bool minimized() const override { return m_minimized; }
     void moveLeft(int left) override;
     void moveTop(int top) override;
     ui::Rect screenRect() const override { return m_screen; }
@@ -40,6 +41,7 @@ public:
 
     // The test's side.
     void setPointer(ui::Point pointer) { m_pointer = pointer; }
+    void setMinimized(bool minimized) { m_minimized = minimized; }
     void failTimers() { m_timersFail = true; }
     // The primary screen becomes `screen`, without any notice.
     void setScreen(ui::Rect screen) { m_screen = screen; }
@@ -96,6 +98,7 @@ private:
     int m_ticks = 0;
     bool m_timersFail = false;
     bool m_alwaysOnTop = false;
+    bool m_minimized = false;
     std::map<int, Timer> m_timers;
     std::vector<Action> m_actions;
     ui::WindowProcedure m_procedure;

@@ -273,6 +273,36 @@ TEST_F(TimedDockingTest, AScreenChangeStopsASlideAndTheNextSlideEndsOnTheNewRect
     EXPECT_EQ(state.IsHidden, 1);
 }
 
+TEST_F(TimedDockingTest, AMinimisedWindowDoesNotSlideUntilItIsShownAgain) {
+    window.setMinimized(true);
+    window.runFor(4550);  // 45 ticks
+    EXPECT_EQ(Moves(window.operations), std::vector<std::string>{});
+    EXPECT_EQ(state.HoverTicks, 0) << "nothing counted";
+    EXPECT_TRUE(window.timerRuns(kDockTimerId)) << "still docked";
+
+    window.setMinimized(false);
+    window.runFor(949);
+    EXPECT_FALSE(sliding()) << "the count started when it was shown";
+    window.runFor(1000);
+    EXPECT_EQ(window.rect(), WindowAt(-509, 300));
+    EXPECT_EQ(state.IsHidden, 1);
+}
+
+TEST_F(TimedDockingTest, ASlideAwayStopsWhenTheWindowIsMinimised) {
+    std::size_t operationsAtMinimise = 0;
+    window.at(1100, [&] {
+        window.setMinimized(true);
+        operationsAtMinimise = window.operations.size();
+    });
+    window.runFor(5000);
+    EXPECT_EQ(Moves(std::vector<std::string>(window.operations.begin() + operationsAtMinimise,
+                                             window.operations.end())),
+              std::vector<std::string>{})
+        << "no move after the minimise";
+    EXPECT_EQ(state.SlideState, kNoSlide);
+    EXPECT_EQ(state.IsHidden, 0);
+}
+
 TEST_F(TimedDockingTest, APointerOverTheWindowTurnsASlideAwayBackNested) {
     // The slide away starts at 1000 and steps every 10 ms; at 1100 the
     // window stands at -150, and the pointer is over it.

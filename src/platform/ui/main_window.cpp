@@ -99,6 +99,10 @@ int MainWindow::width() const {
 int MainWindow::height() const {
     return m_parts->window->geometry().height();
 }
+bool MainWindow::minimized() const {
+    return m_parts->window->isMinimized();
+}
+
 Rect MainWindow::rect() const {
     const QRect geometry = m_parts->window->geometry();
     return Rect{geometry.x(), geometry.y(), geometry.x() + geometry.width(),

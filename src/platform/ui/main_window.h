@@ -39,6 +39,8 @@ public:
     int width() const;
     int height() const;
     Rect rect() const;
+    // Minimised (iconified): shown by no one but the taskbar.
+    bool minimized() const;
     // Sets any of left, top, width and height; an omitted one keeps its value.
     // A window moved partly off the desktop stands outside the window
     // manager's care until it is wholly on it again (WindowManagerBypass).
