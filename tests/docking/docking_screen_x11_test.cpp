@@ -182,6 +182,11 @@ bool PrimaryScreenIs(const QRect& geometry) {
 // they are taken away again at the end of the test.
 class DockingOnRearrangedScreens : public DockingOnScreens {
 protected:
+    void SetUp() override {
+        ASSERT_TRUE(Xrandr("--version")) << "no xrandr (Debian package x11-xserver-utils)";
+        DockingOnScreens::SetUp();
+    }
+
     void TearDown() override {
         DockingOnScreens::TearDown();
         for (const std::string& name : m_monitors) {
