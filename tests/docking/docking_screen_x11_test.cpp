@@ -178,8 +178,8 @@ bool PrimaryScreenIs(const QRect& geometry) {
     });
 }
 
-// Monitors given as xrandr names them ("*right 960/254x1080/286+960+0");
-// they are taken away again at the end of the test.
+// The tests add RandR monitors, their geometry in xrandr's notation
+// ("960/254x1080/286+960+0"); they are taken away again at the end.
 class DockingOnRearrangedScreens : public DockingOnScreens {
 protected:
     void SetUp() override {
