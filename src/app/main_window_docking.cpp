@@ -20,6 +20,9 @@ int MainWindowDocking::width() const {
 int MainWindowDocking::height() const {
     return m_window.height();
 }
+bool MainWindowDocking::minimized() const {
+    return m_window.minimized();
+}
 
 void MainWindowDocking::moveLeft(int left) {
     if (left != m_window.left()) {
@@ -33,8 +36,8 @@ void MainWindowDocking::moveTop(int top) {
     }
 }
 
-ui::Size MainWindowDocking::screenSize() const {
-    return m_window.screenSize();
+ui::Rect MainWindowDocking::screenRect() const {
+    return m_window.screenRect();
 }
 
 ui::Point MainWindowDocking::pointer() const {

@@ -17,9 +17,10 @@ public:
     int top() const override;
     int width() const override;
     int height() const override;
+    bool minimized() const override;
     void moveLeft(int left) override;
     void moveTop(int top) override;
-    ui::Size screenSize() const override;
+    ui::Rect screenRect() const override;
     ui::Point pointer() const override;
     bool setTimer(int id, int periodMs, std::function<void()> routine) override;
     void killTimer(int id) override;

@@ -8,23 +8,23 @@ void ClampWindowRect(const Docking& docking, ui::Rect& rect) {
     const DockingWindow& window = docking.window;
     const int w = window.width();
     const int h = window.height();
-    const ui::Size screen = window.screenSize();
-    if (rect.left < 2) {
-        rect.left = 0;
-        rect.right = w;
+    const ui::Rect screen = window.screenRect();
+    if (rect.left < screen.left + 2) {
+        rect.left = screen.left;
+        rect.right = screen.left + w;
     }
-    if (rect.top < 2) {
-        rect.top = 0;
-        rect.bottom = h;
+    if (rect.top < screen.top + 2) {
+        rect.top = screen.top;
+        rect.bottom = screen.top + h;
     }
-    if (rect.right > screen.width - 2) {
-        rect.left = screen.width - w;
-        rect.right = screen.width;
+    if (rect.right > screen.right - 2) {
+        rect.left = screen.right - w;
+        rect.right = screen.right;
     }
     // No zone at the bottom: only a rectangle beyond it is pulled back.
-    if (rect.bottom > screen.height) {
-        rect.top = screen.height - h;
-        rect.bottom = screen.height;
+    if (rect.bottom > screen.bottom) {
+        rect.top = screen.bottom - h;
+        rect.bottom = screen.bottom;
     }
 }
 

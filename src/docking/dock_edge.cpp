@@ -29,17 +29,18 @@ void StopDockTimer(Docking& docking) {
 void DecideDockEdge(Docking& docking) {
     DockingWindow& window = docking.window;
     DockingState& state = docking.state;
-    if (window.top() < 2) {
-        window.moveTop(0);
+    const ui::Rect screen = window.screenRect();
+    if (window.top() < screen.top + 2) {
+        window.moveTop(screen.top);
         state.DockEdge = kTopEdge;
         StartDockTimer(docking);
-    } else if (window.left() < 2) {
+    } else if (window.left() < screen.left + 2) {
         state.DockEdge = kLeftEdge;
-        window.moveLeft(0);
+        window.moveLeft(screen.left);
         StartDockTimer(docking);
-    } else if (window.left() > window.screenSize().width - window.width() - 2) {
+    } else if (window.left() > screen.right - window.width() - 2) {
         state.DockEdge = kRightEdge;
-        window.moveLeft(window.screenSize().width - window.width());
+        window.moveLeft(screen.right - window.width());
         StartDockTimer(docking);
     } else {
         state.DockEdge = kNotDocked;
@@ -53,9 +54,10 @@ void DecideDockEdge(Docking& docking) {
 void UpdateHiddenFlag(Docking& docking) {
     const DockingWindow& window = docking.window;
     DockingState& state = docking.state;
-    const bool slidAway = window.top() == state.VisibleStrip - window.height() ||
-                          window.left() == state.VisibleStrip - window.width() ||
-                          window.left() == window.screenSize().width - state.VisibleStrip;
+    const ui::Rect screen = window.screenRect();
+    const bool slidAway = window.top() == screen.top + state.VisibleStrip - window.height() ||
+                          window.left() == screen.left + state.VisibleStrip - window.width() ||
+                          window.left() == screen.right - state.VisibleStrip;
     state.IsHidden = slidAway ? 1 : 0;
 }
 

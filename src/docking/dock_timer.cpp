@@ -64,7 +64,14 @@ void DockTimerProc(Docking& docking) {
     DockTimerTick(docking);
 }
 
+// A minimised window stays as the user left it: no slide runs and nothing
+// is counted until it is shown again.
 void DockTimerTick(Docking& docking) {
+    if (docking.window.minimized()) {
+        docking.state.SlideState = kNoSlide;
+        docking.state.HoverTicks = 0;
+        return;
+    }
     if (PointerOverWindow(docking.window)) {
         PointerOver(docking);
     } else {

@@ -40,6 +40,8 @@ void DockWindowProc(Docking& docking, ui::WindowMessage& message) {
         }
     } else if (std::holds_alternative<ui::ExitSizeMoveMessage>(message)) {
         DecideDockEdge(docking);
+    } else if (std::holds_alternative<ui::DisplayChangedMessage>(message)) {
+        FollowScreenChange(docking);
     } else if (const auto* press = std::get_if<ui::FramePressMessage>(&message)) {
         if (state.DockEdge != kNotDocked && SlidAwayOrSliding(state) &&
             press->part != ui::FramePart::Caption) {

@@ -37,6 +37,8 @@ void DecideDockEdge(Docking& docking);
 // IsHidden from whether the window stands where a completed slide away
 // leaves it.
 void UpdateHiddenFlag(Docking& docking);
+// Takes the docked window to its edge of the primary screen's new rectangle.
+void FollowScreenChange(Docking& docking);
 
 // The docking timer's routine.
 void DockTimerProc(Docking& docking);

@@ -20,13 +20,16 @@ public:
     virtual int top() const = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // Minimised by the user or the window manager: not shown, only listed.
+    virtual bool minimized() const = 0;
     // Moves the window to one new coordinate, keeping its size and the other
     // coordinate; nothing happens when it already stands there.
     virtual void moveLeft(int left) = 0;
     virtual void moveTop(int top) = 0;
 
-    // The primary screen's size, and the pointer in screen pixels.
-    virtual ui::Size screenSize() const = 0;
+    // The primary screen's rectangle, which need not start at (0, 0), and
+    // the pointer, in screen pixels.
+    virtual ui::Rect screenRect() const = 0;
     virtual ui::Point pointer() const = 0;
 
     // Runs `routine` about every `periodMs` until killTimer; false when the

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "docking/docking.h"
 #include "fake_docking_window.h"
 
+namespace zorvik::ui {
+inline void PrintTo(const Point& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+}  // namespace zorvik::ui
+
 namespace zorvik::docking {
 
-inline constexpr ui::Size kScreen{1920, 1080};
+inline constexpr ui::Rect kScreen{0, 0, 1920, 1080};
 inline constexpr int kWidth = 512;
 inline constexpr int kHeight = 334;
 
@@ -37,5 +46,34 @@ protected:
     Docking docking{window};
     const DockingState& state = docking.state;
 };
+
+// The same, on a 1920 x 1080 primary screen whose top-left corner is the
+// parameter; other screens lie left of it and above it. Positions in the
+// tests are given relative to that corner.
+class OnAnyScreen : public DockingTest, public testing::WithParamInterface<ui::Point> {
+protected:
+    OnAnyScreen() {
+        window.setScreen(ui::Rect{x(0), y(0), x(1920), y(1080)});
+        window.place(at(50, 50));
+    }
+
+    // Screen coordinates from coordinates relative to the screen's corner.
+    int x(int left) const { return GetParam().x + left; }
+    int y(int top) const { return GetParam().y + top; }
+    // The window's rectangle with its top-left corner at (left, top).
+    ui::Rect at(int left, int top) const { return WindowAt(x(left), y(top)); }
+    ui::Rect shifted(ui::Rect rect) const {
+        return ui::Rect{x(rect.left), y(rect.top), x(rect.right), y(rect.bottom)};
+    }
+    void dragTo(int left, int top) { DockingTest::dragTo(x(left), y(top)); }
+};
+
+// A primary screen at (0, 0), and primary screens right of and below others.
+inline const auto kScreenCorners =
+    testing::Values(ui::Point{0, 0}, ui::Point{960, 0}, ui::Point{960, 200});
+
+inline std::string ScreenCornerName(const testing::TestParamInfo<ui::Point>& info) {
+    return "At" + std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+}
 
 }  // namespace zorvik::docking

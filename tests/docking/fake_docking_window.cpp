@@ -5,7 +5,7 @@
 
 namespace zorvik::docking {
 
-FakeDockingWindow::FakeDockingWindow(ui::Rect rect, ui::Size screen)
+FakeDockingWindow::FakeDockingWindow(ui::Rect rect, ui::Rect screen)
     : m_rect(rect),
       m_screen(screen),
       m_procedure([this](ui::WindowMessage& message) { ownHandling(message); }) {}
@@ -18,6 +18,12 @@ void FakeDockingWindow::moveLeft(int left) {
 void FakeDockingWindow::moveTop(int top) {
     operations.push_back("top " + std::to_string(top));
     moveTo(ui::Rect{m_rect.left, top, m_rect.right, top + height()});
+}
+
+void FakeDockingWindow::changeScreen(ui::Rect screen) {
+    m_screen = screen;
+    ui::WindowMessage changed = ui::DisplayChangedMessage{screen};
+    send(changed);
 }
 
 void FakeDockingWindow::moveTo(ui::Rect rect) {
@@ -49,6 +55,11 @@ void FakeDockingWindow::killTimer(int id) {
 }
 
 void FakeDockingWindow::processEvents() {
+    m_now += m_eventProcessingCost;
+    dispatchDue();
+}
+
+void FakeDockingWindow::dispatchDue() {
     while (const std::function<void()> due = takeDue(m_now)) {
         due();
     }
@@ -103,7 +114,7 @@ void FakeDockingWindow::runFor(long ms) {
     long when = 0;
     while (anythingDueBy(end, when)) {
         m_now = std::max(m_now, when);
-        processEvents();
+        dispatchDue();
     }
     m_now = std::max(m_now, end);
 }
@@ -141,6 +152,7 @@ std::function<void()> FakeDockingWindow::takeDue(long until) {
     for (auto& [id, timer] : m_timers) {
         if (timer.due == when) {
             timer.due = m_now + timer.periodMs;
+            ++m_ticks;
             return timer.routine;
         }
     }

@@ -34,46 +34,54 @@ struct Slide {
     int edge;
     ui::Rect from;
     int steps;
-    std::string lastStep;  // empty when no step is made
-    std::string end;
+    int lastStep;  // the moving coordinate; unused when no step is made
+    int end;
 };
 
+// Relative to the screen's corner; the top edge moves the top, the others
+// the left.
 const Slide kSlides[] = {
-    {"left away", &SlideAway, kLeftEdge, WindowAt(0, 300), 34, "left -510", "left -509"},
-    {"left back", &SlideBack, kLeftEdge, WindowAt(-509, 300), 34, "left 1", "left 0"},
-    {"top away", &SlideAway, kTopEdge, WindowAt(300, 0), 22, "top -330", "top -331"},
-    {"top back", &SlideBack, kTopEdge, WindowAt(300, -331), 22, "top -1", "top 0"},
-    {"right away", &SlideAway, kRightEdge, WindowAt(1408, 300), 34, "left 1918", "left 1917"},
-    {"right back", &SlideBack, kRightEdge, WindowAt(1917, 300), 34, "left 1407", "left 1408"},
+    {"left away", &SlideAway, kLeftEdge, WindowAt(0, 300), 34, -510, -509},
+    {"left back", &SlideBack, kLeftEdge, WindowAt(-509, 300), 34, 1, 0},
+    {"top away", &SlideAway, kTopEdge, WindowAt(300, 0), 22, -330, -331},
+    {"top back", &SlideBack, kTopEdge, WindowAt(300, -331), 22, -1, 0},
+    {"right away", &SlideAway, kRightEdge, WindowAt(1408, 300), 34, 1918, 1917},
+    {"right back", &SlideBack, kRightEdge, WindowAt(1917, 300), 34, 1407, 1408},
     // The margin of 7 pixels.
-    {"away with 7 on screen", &SlideAway, kLeftEdge, WindowAt(-505, 300), 0, "", "left -509"},
-    {"away with 8 on screen", &SlideAway, kLeftEdge, WindowAt(-504, 300), 1, "left -519",
-     "left -509"},
-    {"back with 7 off screen", &SlideBack, kLeftEdge, WindowAt(-7, 300), 0, "", "left 0"},
-    {"back with 8 off screen", &SlideBack, kTopEdge, WindowAt(300, -8), 1, "top 7", "top 0"},
-    {"right away with 7 on", &SlideAway, kRightEdge, WindowAt(1913, 300), 0, "", "left 1917"},
-    {"right back with 7 off", &SlideBack, kRightEdge, WindowAt(1401, 300), 0, "", "left 1408"},
+    {"away with 7 on screen", &SlideAway, kLeftEdge, WindowAt(-505, 300), 0, 0, -509},
+    {"away with 8 on screen", &SlideAway, kLeftEdge, WindowAt(-504, 300), 1, -519, -509},
+    {"back with 7 off screen", &SlideBack, kLeftEdge, WindowAt(-7, 300), 0, 0, 0},
+    {"back with 8 off screen", &SlideBack, kTopEdge, WindowAt(300, -8), 1, 7, 0},
+    {"right away with 7 on", &SlideAway, kRightEdge, WindowAt(1913, 300), 0, 0, 1917},
+    {"right back with 7 off", &SlideBack, kRightEdge, WindowAt(1401, 300), 0, 0, 1408},
 };
 
-TEST_F(DockingTest, SlidesStepBy15AfterA10MsSleepAndEndAtTheExactPosition) {
+using SlidesOnAnyScreen = OnAnyScreen;
+INSTANTIATE_TEST_SUITE_P(Primary, SlidesOnAnyScreen, kScreenCorners, ScreenCornerName);
+
+TEST_P(SlidesOnAnyScreen, StepBy15AfterA10MsSleepAndEndAtTheExactPosition) {
     for (const Slide& row : kSlides) {
         SCOPED_TRACE(row.what);
-        window.place(row.from);
+        window.place(shifted(row.from));
         docking.state.DockEdge = row.edge;
         forgetOperations();
         row.slide(docking);
 
+        const auto move = [&](int coordinate) {
+            return row.edge == kTopEdge ? "top " + std::to_string(y(coordinate))
+                                        : "left " + std::to_string(x(coordinate));
+        };
         const std::vector<std::string> moves = Moves(window.operations);
         ASSERT_EQ(moves.size(), static_cast<std::size_t>(row.steps + 1));
-        EXPECT_EQ(moves.back(), row.end);
+        EXPECT_EQ(moves.back(), move(row.end));
         if (row.steps > 0) {
-            EXPECT_EQ(moves[moves.size() - 2], row.lastStep);
+            EXPECT_EQ(moves[moves.size() - 2], move(row.lastStep));
         }
         EXPECT_EQ(Count(window.operations, "sleep 10"), row.steps);
         EXPECT_EQ(state.SlideState, kNoSlide);
         EXPECT_EQ(state.IsHidden, row.slide == &SlideAway ? 1 : 0);
         EXPECT_TRUE(window.alwaysOnTop());
-        EXPECT_EQ(After(window.operations, row.end),
+        EXPECT_EQ(After(window.operations, move(row.end)),
                   row.slide == &SlideAway
                       ? (std::vector<std::string>{"on top 1", "raise", "topmost"})
                       : (std::vector<std::string>{"activate", "on top 1", "raise", "topmost"}));
@@ -100,8 +108,9 @@ struct PointerBound {
     int hoverTicks;
 };
 
-// A window slid away to the left reacts to columns 0 to 3; to the top, rows
-// 0 to 3; to the right, columns W - 3 to W - 1.
+// Relative to the screen's corner. A window slid away to the left reacts to
+// columns 0 to 3; to the top, rows 0 to 3; to the right, columns W - 3 to
+// W - 1.
 const PointerBound kPointerBounds[] = {
     {"left, column 0", WindowAt(-509, 300), kLeftEdge, {0, 400}, 1},
     {"left, column 3", WindowAt(-509, 300), kLeftEdge, {3, 400}, 1},
@@ -115,14 +124,14 @@ const PointerBound kPointerBounds[] = {
     {"right, column W - 1", WindowAt(1917, 300), kRightEdge, {1919, 400}, 1},
 };
 
-TEST_F(DockingTest, ThePointerCountsAsOverTheSlidAwayWindowUpToOnePastItsLastPixel) {
+TEST_P(SlidesOnAnyScreen, ThePointerCountsAsOverTheSlidAwayWindowUpToOnePastItsLastPixel) {
     for (const PointerBound& row : kPointerBounds) {
         SCOPED_TRACE(row.what);
-        window.place(row.slidAway);
+        window.place(shifted(row.slidAway));
         docking.state.DockEdge = row.edge;
         docking.state.IsHidden = 1;
         docking.state.HoverTicks = 0;
-        window.setPointer(row.pointer);
+        window.setPointer(ui::Point{x(row.pointer.x), y(row.pointer.y)});
         DockTimerTick(docking);
         EXPECT_EQ(state.HoverTicks, row.hoverTicks);
     }
@@ -201,6 +210,97 @@ TEST_F(TimedDockingTest, TenTicksOnTheStripSlideTheWindowBackAndATickOffStartsAg
     EXPECT_EQ(window.rect(), WindowAt(0, 300));
     EXPECT_EQ(state.IsHidden, 0);
     EXPECT_EQ(Count(window.operations, "activate"), 1);
+}
+
+// On a busy machine a slide away takes long, and ticks with the pointer still
+// off the window come in while it runs. The pointer reaches the strip just as
+// the slide ends: the count towards the slide back starts from nothing.
+TEST_F(TimedDockingTest, AfterASlowSlideAwayTheSlideBackWaitsTenTicksOnTheStrip) {
+    window.setEventProcessingCost(10);  // a step takes 20 ms, the slide 680 ms
+    int ticksAtFirstStep = -1;
+    int ticksAtStrip = -1;
+    int ticksAtSlideBack = -1;
+    ui::WindowProcedure next;
+    next = window.setProcedure([&](ui::WindowMessage& message) {
+        if (const auto* moved = std::get_if<ui::MovedMessage>(&message)) {
+            if (ticksAtFirstStep < 0) {
+                ticksAtFirstStep = window.ticks();
+            } else if (moved->position.x == 3 - kWidth && ticksAtStrip < 0) {
+                window.setPointer(kOnStrip);
+                ticksAtStrip = window.ticks();
+            } else if (ticksAtStrip >= 0 && ticksAtSlideBack < 0) {
+                ticksAtSlideBack = window.ticks();
+            }
+        }
+        next(message);
+    });
+    window.runFor(4000);
+
+    ASSERT_GE(ticksAtStrip, 0) << "the slide away ended";
+    EXPECT_GE(ticksAtStrip - ticksAtFirstStep, 5) << "ticks came in during the slide away";
+    ASSERT_GE(ticksAtSlideBack, 0) << "the window slid back";
+    EXPECT_EQ(ticksAtSlideBack - ticksAtStrip, kHoverThreshold);
+    EXPECT_EQ(window.rect(), WindowAt(0, 300));
+}
+
+TEST_F(TimedDockingTest, AfterTheScreenNarrowedTheStripOfTheNewRightEdgeBringsTheWindowBack) {
+    dragTo(1408, 300);
+    window.runFor(1000);
+    ASSERT_EQ(window.rect(), WindowAt(1917, 300));
+    window.changeScreen(ui::Rect{0, 0, 1280, 1024});
+    ASSERT_EQ(window.rect(), WindowAt(1277, 300)) << "its strip on the screen";
+
+    window.setPointer({1279, 400});
+    window.runFor(3000);
+    EXPECT_EQ(window.rect(), WindowAt(768, 300));
+    EXPECT_EQ(state.IsHidden, 0);
+    EXPECT_EQ(state.DockEdge, kRightEdge);
+}
+
+TEST_F(TimedDockingTest, AScreenChangeStopsASlideAndTheNextSlideEndsOnTheNewRectangle) {
+    window.at(1100, [&] { window.changeScreen(ui::Rect{960, 0, 2880, 1080}); });
+    int movesAtChange = 0;
+    window.at(1101, [&] { movesAtChange = static_cast<int>(Moves(window.operations).size()); });
+    window.runFor(1102);
+    EXPECT_EQ(window.rect(), WindowAt(960, 300)) << "flush with the new left edge";
+    EXPECT_EQ(state.IsHidden, 0);
+    EXPECT_EQ(state.SlideState, kNoSlide);
+    EXPECT_EQ(static_cast<int>(Moves(window.operations).size()), movesAtChange)
+        << "the stopped slide made no further move";
+
+    window.runFor(3000);
+    EXPECT_EQ(window.rect(), WindowAt(451, 300)) << "slid away across the new left edge";
+    EXPECT_EQ(state.IsHidden, 1);
+}
+
+TEST_F(TimedDockingTest, AMinimisedWindowDoesNotSlideUntilItIsShownAgain) {
+    window.setMinimized(true);
+    window.runFor(4550);  // 45 ticks
+    EXPECT_EQ(Moves(window.operations), std::vector<std::string>{});
+    EXPECT_EQ(state.HoverTicks, 0) << "nothing counted";
+    EXPECT_TRUE(window.timerRuns(kDockTimerId)) << "still docked";
+
+    window.setMinimized(false);
+    window.runFor(949);
+    EXPECT_FALSE(sliding()) << "the count started when it was shown";
+    window.runFor(1000);
+    EXPECT_EQ(window.rect(), WindowAt(-509, 300));
+    EXPECT_EQ(state.IsHidden, 1);
+}
+
+TEST_F(TimedDockingTest, ASlideAwayStopsWhenTheWindowIsMinimised) {
+    std::size_t operationsAtMinimise = 0;
+    window.at(1100, [&] {
+        window.setMinimized(true);
+        operationsAtMinimise = window.operations.size();
+    });
+    window.runFor(5000);
+    EXPECT_EQ(Moves(std::vector<std::string>(window.operations.begin() + operationsAtMinimise,
+                                             window.operations.end())),
+              std::vector<std::string>{})
+        << "no move after the minimise";
+    EXPECT_EQ(state.SlideState, kNoSlide);
+    EXPECT_EQ(state.IsHidden, 0);
 }
 
 TEST_F(TimedDockingTest, APointerOverTheWindowTurnsASlideAwayBackNested) {

@@ -2,8 +2,6 @@
 
 #include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -12,6 +10,7 @@
 #include "platform/ui/control_binding.h"
 #include "platform/ui/control_input.h"
 #include "platform/ui/frame_drag.h"
+#include "platform/ui/screen_watcher.h"
 #include "platform/ui/skin_frame.h"
 #include "platform/ui/window_loader.h"
 #include "platform/ui/window_manager_bypass.h"
@@ -30,6 +29,7 @@ struct MainWindow::Parts {
     std::unique_ptr<ControlInput> input;
     std::unique_ptr<WindowTimers> timers;
     std::unique_ptr<WindowWatcher> watcher;
+    std::unique_ptr<ScreenWatcher> screens;
 };
 
 std::unique_ptr<MainWindow> MainWindow::Create(MainWindowControls& controls,
@@ -81,6 +81,8 @@ MainWindow::MainWindow(std::unique_ptr<Parts> parts, MainWindowControls& control
     m_parts->timers = std::make_unique<WindowTimers>();
     m_parts->watcher =
         std::make_unique<WindowWatcher>(window, [this](WindowMessage& message) { send(message); });
+    m_parts->screens =
+        std::make_unique<ScreenWatcher>([this](WindowMessage& message) { send(message); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -97,6 +99,10 @@ int MainWindow::width() const {
 int MainWindow::height() const {
     return m_parts->window->geometry().height();
 }
+bool MainWindow::minimized() const {
+    return m_parts->window->isMinimized();
+}
+
 Rect MainWindow::rect() const {
     const QRect geometry = m_parts->window->geometry();
     return Rect{geometry.x(), geometry.y(), geometry.x() + geometry.width(),
@@ -152,12 +158,8 @@ Point MainWindow::clientOrigin() const {
     return Point{origin.x(), origin.y()};
 }
 
-Size MainWindow::screenSize() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    return Size{screen->geometry().width(), screen->geometry().height()};
+Rect MainWindow::screenRect() const {
+    return PrimaryScreenRect();
 }
 
 Point MainWindow::pointerPosition() const {

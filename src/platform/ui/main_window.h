@@ -39,6 +39,8 @@ public:
     int width() const;
     int height() const;
     Rect rect() const;
+    // Minimised (iconified): shown by no one but the taskbar.
+    bool minimized() const;
     // Sets any of left, top, width and height; an omitted one keeps its value.
     // A window moved partly off the desktop stands outside the window
     // manager's care until it is wholly on it again (WindowManagerBypass).
@@ -52,8 +54,9 @@ public:
     void activate();
     // The screen position of the client area's top-left corner.
     Point clientOrigin() const;
-    // The primary screen's size, and the pointer in screen pixels.
-    Size screenSize() const;
+    // The primary screen's rectangle in screen pixels (it need not start at
+    // (0, 0)), and the pointer.
+    Rect screenRect() const;
     Point pointerPosition() const;
 
     // Installs `procedure` in front of the chain and gives back the procedure

@@ -103,9 +103,15 @@ struct ResizedMessage {
 // A move or sizing drag has ended.
 struct ExitSizeMoveMessage {};
 
-using WindowMessage =
-    std::variant<NullMessage, FramePressMessage, SystemCommandMessage, MinMaxQueryMessage,
-                 MovingMessage, SizingMessage, MovedMessage, ResizedMessage, ExitSizeMoveMessage>;
+// The primary screen has changed its size or its place, or another screen
+// has become the primary one; `screen` is its rectangle now.
+struct DisplayChangedMessage {
+    Rect screen;
+};
+
+using WindowMessage = std::variant<NullMessage, FramePressMessage, SystemCommandMessage,
+                                   MinMaxQueryMessage, MovingMessage, SizingMessage, MovedMessage,
+                                   ResizedMessage, ExitSizeMoveMessage, DisplayChangedMessage>;
 
 // One link of the chain. It passes the message on by calling the procedure it
 // replaced, which MainWindow::setProcedure gave back when it was installed.

@@ -232,8 +232,9 @@ TEST_F(MessageChain, WindowOperations) {
     EXPECT_FALSE(window().alwaysOnTop());
     EXPECT_TRUE(window().isVisible());
 
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(window().screenSize(), (Size{screen.width(), screen.height()}));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window().screenRect(), (Rect{screen.x(), screen.y(), screen.x() + screen.width(),
+                                           screen.y() + screen.height()}));
     QCursor::setPos(123, 45);
     EXPECT_EQ(window().pointerPosition(), (Point{123, 45}));
 }

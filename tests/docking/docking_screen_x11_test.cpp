@@ -1,0 +1,315 @@
+// Docking of the real main window on X servers of the tests' own, driven by
+// real pointer input. Built twice: on a bare 1920 x 1080 server whose
+// primary screen the tests rearrange with RandR monitors (xrandr), and on a
+// server where GNOME's mutter manages the windows, for a minimised window.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window_docking.h"
+#include "docking/docking.h"
+#include "platform/ui/gui_runtime.h"
+#include "platform/ui/main_window.h"
+
+// Xlib's macros after the program's own headers.
+#include "own_display.h"
+#include "platform/input/xtest_pointer_input.h"
+#include "x_server_view.h"
+#ifdef ZORVIK_UNDER_WINDOW_MANAGER
+#include "window_manager_session.h"
+#else
+#include "bare_x_server.h"
+#endif
+
+namespace zorvik::docking {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 512;
+constexpr int kHeight = 334;
+// Where drags take hold of the caption, in the window's pixels.
+constexpr QPoint kCaptionGrip(150, 12);
+
+// Waits generously: the machine may be loaded.
+template <class Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds timeout = 30s) {
+    return QTest::qWaitFor(condition, static_cast<int>(timeout.count()));
+}
+
+// The docking's window operations on the main window, counting the docking
+// timer's ticks: the tests wait for ticks, not for time.
+class TickCountingWindow final : public DockingWindow {
+public:
+    explicit TickCountingWindow(ui::MainWindow& window) : m_window(window) {}
+
+    int ticks() const { return m_ticks; }
+
+    int left() const override { return m_window.left(); }
+    int top() const override { return m_window.top(); }
+    int width() const override { return m_window.width(); }
+    int height() const override { return m_window.height(); }
+    bool minimized() const override { return m_window.minimized(); }
+    void moveLeft(int left) override { m_window.moveLeft(left); }
+    void moveTop(int top) override { m_window.moveTop(top); }
+    ui::Rect screenRect() const override { return m_window.screenRect(); }
+    ui::Point pointer() const override { return m_window.pointer(); }
+    bool setTimer(int id, int periodMs, std::function<void()> routine) override {
+        return m_window.setTimer(id, periodMs, [this, routine = std::move(routine)] {
+            ++m_ticks;
+            routine();
+        });
+    }
+    void killTimer(int id) override { m_window.killTimer(id); }
+    void processEvents() override { m_window.processEvents(); }
+    void sleepMs(int ms) override { m_window.sleepMs(ms); }
+    void setAlwaysOnTop(bool onTop) override { m_window.setAlwaysOnTop(onTop); }
+    void raise() override { m_window.raise(); }
+    void makeTopmost() override { m_window.makeTopmost(); }
+    void activate() override { m_window.activate(); }
+    ui::WindowProcedure setProcedure(ui::WindowProcedure procedure) override {
+        return m_window.setProcedure(std::move(procedure));
+    }
+
+private:
+    MainWindowDocking m_window;
+    int m_ticks = 0;
+};
+
+// The main window with the docking set up as the created event sets it up,
+// shown at (50, 50); real pointer input through XTest.
+class DockingOnScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_display && input::XTestPointerInput::Available(m_display.get()));
+        window = ui::MainWindow::Create(controls, {});
+        ASSERT_NE(window, nullptr);
+        dockedWindow = std::make_unique<TickCountingWindow>(*window);
+        docking = std::make_unique<Docking>(*dockedWindow);
+        SetUpDocking(*docking);
+        window->show();
+        id = window->widget()->winId();
+        ASSERT_TRUE(serverShowsAt(50, 50));
+    }
+
+    void TearDown() override {
+        window.reset();  // before the docking, which its procedure calls
+    }
+
+    // The X server itself shows the whole window at (left, top).
+    bool serverShowsAt(int left, int top) {
+        std::optional<ui::ViewableWindow> seen;
+        const bool shown = Eventually([&] {
+            seen = ui::ViewableWindowOf(id);
+            return seen && seen->x == left && seen->y == top && seen->width == kWidth &&
+                   seen->height == kHeight;
+        });
+        if (!shown) {
+            std::cerr << "wanted at " << left << ", " << top << "; the server shows the window "
+                      << (seen ? std::to_string(seen->x) + ", " + std::to_string(seen->y)
+                               : std::string("nowhere"))
+                      << "\n";
+        }
+        return shown;
+    }
+
+    void pointerTo(int x, int y) { m_pointer.moveTo(x, y); }
+
+    // Drags the caption in steps as far as would put the window at (left,
+    // top) if nothing held it back.
+    void dragCaptionTowards(int left, int top) {
+        const QPoint start = QPoint(window->left(), window->top()) + kCaptionGrip;
+        const QPoint end = QPoint(left, top) + kCaptionGrip;
+        pointerTo(start.x(), start.y());
+        QTest::qWait(50);
+        m_pointer.press(input::PointerButton::Left);
+        QTest::qWait(50);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = start + (end - start) * step / 4;
+            pointerTo(at.x(), at.y());
+            QTest::qWait(40);
+        }
+        m_pointer.release(input::PointerButton::Left);
+        QTest::qWait(50);
+    }
+
+    // Waits until the docking has seen `count` more ticks of its timer.
+    bool ticksPass(int count) {
+        const int until = dockedWindow->ticks() + count;
+        return Eventually([&] { return dockedWindow->ticks() >= until; }, 60s);
+    }
+
+    const DockingState& state() const { return docking->state; }
+
+    ui::MainWindowControls controls;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<TickCountingWindow> dockedWindow;
+    std::unique_ptr<Docking> docking;
+    unsigned long id = 0;
+
+private:
+    ui::OwnDisplay m_display = ui::OpenOwnDisplay();
+    input::XTestPointerInput m_pointer{m_display.get()};
+};
+
+#ifndef ZORVIK_UNDER_WINDOW_MANAGER
+
+// The bare server's one screen is 1920 x 1080. RandR monitors split it: the
+// one marked with '*' is the primary screen.
+constexpr QRect kWholeScreen(0, 0, 1920, 1080);
+
+bool Xrandr(const std::string& arguments) {
+    return std::system(("xrandr " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool PrimaryScreenIs(const QRect& geometry) {
+    return Eventually([&] {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        return primary != nullptr && primary->geometry() == geometry;
+    });
+}
+
+// The tests add RandR monitors, their geometry in xrandr's notation
+// ("960/254x1080/286+960+0"); they are taken away again at the end.
+class DockingOnRearrangedScreens : public DockingOnScreens {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Xrandr("--version")) << "no xrandr (Debian package x11-xserver-utils)";
+        DockingOnScreens::SetUp();
+    }
+
+    void TearDown() override {
+        DockingOnScreens::TearDown();
+        for (const std::string& name : m_monitors) {
+            Xrandr("--delmonitor " + name);
+        }
+        EXPECT_TRUE(PrimaryScreenIs(kWholeScreen));
+    }
+
+    bool addMonitor(const std::string& name, const std::string& geometry) {
+        m_monitors.push_back(name);
+        return Xrandr("--setmonitor '*" + name + "' " + geometry + " none");
+    }
+    bool addSecondaryMonitor(const std::string& name, const std::string& geometry) {
+        m_monitors.push_back(name);
+        return Xrandr("--setmonitor " + name + " " + geometry + " none");
+    }
+
+private:
+    std::vector<std::string> m_monitors;
+};
+
+TEST_F(DockingOnRearrangedScreens, APrimaryScreenRightOfAnotherHoldsTheDragsAndTheSlides) {
+    ASSERT_TRUE(addSecondaryMonitor("left", "960/254x1080/286+0+0"));
+    ASSERT_TRUE(addMonitor("right", "960/254x1080/286+960+0"));
+    ASSERT_TRUE(PrimaryScreenIs(QRect(960, 0, 960, 1080)));
+
+    // From the other screen a drag pulls the window onto the primary one,
+    // flush with its left edge.
+    dragCaptionTowards(700, 300);
+    ASSERT_TRUE(serverShowsAt(960, 300));
+    EXPECT_EQ(state().DockEdge, kLeftEdge);
+
+    pointerTo(300, 900);
+    ASSERT_TRUE(serverShowsAt(960 + 3 - kWidth, 300)) << "slid away across the left edge";
+    EXPECT_TRUE(Eventually([&] { return state().IsHidden == 1; }));
+
+    pointerTo(961, 450);
+    ASSERT_TRUE(serverShowsAt(960, 300)) << "back from the strip";
+    EXPECT_EQ(state().IsHidden, 0);
+
+    dragCaptionTowards(1920, 300);
+    ASSERT_TRUE(serverShowsAt(1920 - kWidth, 300));
+    EXPECT_EQ(state().DockEdge, kRightEdge);
+}
+
+TEST_F(DockingOnRearrangedScreens, ANarrowerScreenBringsTheSlidAwayWindowsStripOnScreen) {
+    dragCaptionTowards(1920, 300);
+    ASSERT_TRUE(serverShowsAt(1920 - kWidth, 300));
+    pointerTo(300, 900);
+    ASSERT_TRUE(serverShowsAt(1920 - 3, 300));
+    ASSERT_TRUE(Eventually([&] { return state().IsHidden == 1; }));
+
+    ASSERT_TRUE(addMonitor("narrow", "1280/254x1024/286+0+0"));
+    ASSERT_TRUE(PrimaryScreenIs(QRect(0, 0, 1280, 1024)));
+    EXPECT_TRUE(serverShowsAt(1280 - 3, 300)) << "its strip at the new right edge";
+    EXPECT_EQ(state().IsHidden, 1);
+
+    pointerTo(1279, 450);
+    EXPECT_TRUE(serverShowsAt(1280 - kWidth, 300)) << "back from the strip";
+
+    // A wider screen again: the shown window goes to the new right edge.
+    ASSERT_TRUE(Xrandr("--delmonitor narrow"));
+    ASSERT_TRUE(PrimaryScreenIs(kWholeScreen));
+    EXPECT_TRUE(serverShowsAt(1920 - kWidth, 300));
+    EXPECT_EQ(state().DockEdge, kRightEdge);
+}
+
+#else
+
+bool Hidden(unsigned long id) {
+    const std::vector<std::string> states = ui::NetWmStates(id);
+    return std::find(states.begin(), states.end(), "_NET_WM_STATE_HIDDEN") != states.end();
+}
+
+// Under a compositing window manager a minimised window may stay mapped,
+// unpainted; what shows it again is the window manager letting go of it.
+TEST_F(DockingOnScreens, AMinimisedDockedWindowStaysMinimised) {
+    ASSERT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }));
+    dragCaptionTowards(-30, 300);
+    ASSERT_TRUE(serverShowsAt(0, 300));
+    ASSERT_EQ(state().DockEdge, kLeftEdge);
+
+    ui::WindowMessage minimise = ui::SystemCommandMessage{ui::SystemCommand::Minimize, {}, {}};
+    window->send(minimise);
+    ASSERT_TRUE(Eventually([&] { return window->minimized() && Hidden(id); }));
+
+    pointerTo(1000, 950);
+    ASSERT_TRUE(ticksPass(25)) << "more than twice the ticks that start a slide";
+    EXPECT_TRUE(window->minimized());
+    EXPECT_TRUE(Hidden(id));
+    EXPECT_TRUE(ui::ManagedByWindowManager(id)) << "still in the window manager's care";
+    EXPECT_EQ(window->left(), 0) << "no slide moved it";
+    EXPECT_EQ(state().IsHidden, 0);
+    EXPECT_EQ(state().SlideState, kNoSlide);
+
+    // Shown again, it slides away as before.
+    window->widget()->showNormal();
+    ASSERT_TRUE(Eventually([&] { return !window->minimized() && !Hidden(id); }));
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
+}
+
+#endif
+
+}  // namespace
+}  // namespace zorvik::docking
+
+// Listing the tests needs no display. Each run gets an X server of its own,
+// with a window manager or without.
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    std::string error;
+#ifdef ZORVIK_UNDER_WINDOW_MANAGER
+    const auto server = zorvik::docking::WindowManagerSession::Start(error);
+#else
+    const auto server = zorvik::docking::BareXServer::Start(1920, 1080, error);
+#endif
+    if (!server) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    zorvik::ui::GuiRuntime runtime(argc, argv);
+    return RUN_ALL_TESTS();
+}
