@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # mutter (started through dbus-run-session) is the real window manager of the
-# docking tests.
+# docking tests; xrandr (x11-xserver-utils) lays out their screens.
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format curl
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
@@ -12,7 +12,7 @@ packages=(
   qt6-wayland
   libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter
+  xvfb xauth x11-xserver-utils xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter
 )
 
 missing=()
