@@ -13,7 +13,9 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/main_window_docking.h"
 #include "app/program.h"
@@ -93,6 +95,57 @@ void DragWithPointer(XTestInput& input, QPoint start, QPoint end) {
     }
     input.releaseLeft();
     QTest::qWait(50);
+}
+
+// Every value that the docking's hover count takes, read between the
+// window's timer ticks (a tick changes it by one at most), until a slide
+// starts. How many ticks the docking counted before it started the slide is
+// its decision, whatever the time a loaded machine took for them.
+class HoverCountWatch {
+public:
+    explicit HoverCountWatch(const DockingState& state) : m_state(state) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { read(); });
+        read();
+        m_poll.start(1);
+    }
+
+    bool slideStarted() const { return !m_poll.isActive(); }
+    const std::vector<int>& counts() const { return m_counts; }
+    // The last counts before the slide were 1, 2, ... 9: the slide started
+    // on the tenth tick of one kind in a row.
+    bool tenTicksInARow() const {
+        if (m_counts.size() < kHoverThreshold - 1) {
+            return false;
+        }
+        const auto from = m_counts.end() - (kHoverThreshold - 1);
+        for (int count = 1; count < kHoverThreshold; ++count) {
+            if (from[count - 1] != count) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    void read() {
+        if (m_state.SlideState != kNoSlide) {
+            m_poll.stop();
+        } else if (m_counts.empty() || m_counts.back() != m_state.HoverTicks) {
+            m_counts.push_back(m_state.HoverTicks);
+        }
+    }
+
+    const DockingState& m_state;
+    QTimer m_poll;
+    std::vector<int> m_counts;
+};
+
+std::string Listed(const std::vector<int>& counts) {
+    std::string listed;
+    for (const int count : counts) {
+        listed += std::to_string(count) + " ";
+    }
+    return listed;
 }
 
 // The main window as the program's created event sets it up, shown; a
@@ -206,20 +259,71 @@ TEST_F(DOCKING_ON_X, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip)
     EXPECT_EQ(docking->state.DockTimerId, 0) << "an undocked window runs no timer";
     dockLeftAt(300);
 
+    HoverCountWatch away(docking->state);
     pointerTo(kFarOff);
-    QTest::qWait(500);
-    EXPECT_TRUE(serverShowsAt(0, 300)) << "still there half a second later";
+    ASSERT_TRUE(Eventually([&] { return away.slideStarted(); }));
+    EXPECT_TRUE(away.tenTicksInARow()) << "counted " << Listed(away.counts());
     ASSERT_TRUE(serverShowsAt(3 - kWidth, 300));
-    EXPECT_EQ(docking->state.IsHidden, 1);
+    ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
 
+    // Once a tick has seen the pointer off the slid-away window, the count
+    // towards the slide back starts from nothing.
+    ASSERT_TRUE(Eventually([&] { return docking->state.HoverTicks == 0; }));
+    HoverCountWatch back(docking->state);
     pointerTo(QPoint(1, 450));
-    QTest::qWait(500);
-    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "still away half a second later";
+    ASSERT_TRUE(Eventually([&] { return back.slideStarted(); }));
+    EXPECT_TRUE(back.tenTicksInARow()) << "counted " << Listed(back.counts());
     ASSERT_TRUE(serverShowsAt(0, 300));
+    EXPECT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
     EXPECT_EQ(docking->state.IsHidden, 0);
     if (kUnderWindowManager) {
         EXPECT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }))
             << "back in the window manager's care, with its taskbar entry";
+    }
+}
+
+// Where the window stands docked and slid away at one edge, and a spot of
+// its strip for the pointer.
+struct EdgeRound {
+    const char* edge;
+    QPoint towards;
+    QPoint flush;
+    QPoint away;
+    QPoint onStrip;
+};
+
+// Each round hands the window out of the window manager's care and back:
+// every time, the strip stands on screen where the slide leaves it, and the
+// window comes back flush with its edge.
+TEST_F(DOCKING_ON_X, ShowsItsStripAtEachEdgeAndComesBackEveryTime) {
+    const EdgeRound rounds[] = {
+        {"left", {-30, 300}, {0, 300}, {3 - kWidth, 300}, {1, 450}},
+        {"top", {300, -10}, {300, 0}, {300, 3 - kHeight}, {450, 1}},
+        {"right",
+         {kScreenWidth - kWidth + 30, 300},
+         {kScreenWidth - kWidth, 300},
+         {kScreenWidth - 3, 300},
+         {kScreenWidth - 2, 450}},
+    };
+    constexpr int kRoundsPerEdge = 2;
+    for (const EdgeRound& round : rounds) {
+        for (int time = 1; time <= kRoundsPerEdge; ++time) {
+            SCOPED_TRACE(std::string(round.edge) + " edge, slide " + std::to_string(time));
+            if (time == 1) {
+                dragCaptionTowards(round.towards.x(), round.towards.y());
+            }
+            ASSERT_TRUE(serverShowsAt(round.flush.x(), round.flush.y()));
+            pointerTo(kFarOff);
+            ASSERT_TRUE(serverShowsAt(round.away.x(), round.away.y())) << "the strip is on screen";
+            ASSERT_TRUE(Eventually([&] {
+                return docking->state.IsHidden == 1 && docking->state.SlideState == kNoSlide;
+            }));
+            pointerTo(round.onStrip);
+            ASSERT_TRUE(serverShowsAt(round.flush.x(), round.flush.y())) << "back in full view";
+            ASSERT_TRUE(Eventually([&] {
+                return docking->state.IsHidden == 0 && docking->state.SlideState == kNoSlide;
+            }));
+        }
     }
 }
 
@@ -360,15 +464,32 @@ TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
 }  // namespace zorvik::docking
 
 // Listing the tests needs no display. Under a window manager the tests get
-// an X server and a window manager of their own.
+// an X server and a window manager of their own: mutter, or the one that
+// --window-manager=NAME names.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
+    zorvik::docking::WindowManager manager = zorvik::docking::WindowManager::Mutter;
+    constexpr std::string_view kOption = "--window-manager=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kOption)) {
+            const auto named = zorvik::docking::WindowManagerNamed(argument.substr(kOption.size()));
+            if (!named) {
+                std::cerr << "unknown window manager: " << argument << "\n";
+                return 1;
+            }
+            manager = *named;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    }
     std::string error;
-    const auto session = zorvik::docking::WindowManagerSession::Start(error);
+    const auto session = zorvik::docking::WindowManagerSession::Start(error, manager);
     if (!session) {
         std::cerr << error << "\n";
         return 1;

@@ -83,15 +83,61 @@ bool WindowManagerRuns() {
     return runs;
 }
 
+// Each runs on a D-Bus session of its own, as on a desktop: mutter and
+// xfwm4 look for their settings there.
+struct ManagerCommand {
+    WindowManager manager;
+    std::string_view name;
+    const char* argv[8];
+};
+
+constexpr ManagerCommand kManagers[] = {
+    {WindowManager::Mutter,
+     "mutter",
+     {"dbus-run-session", "mutter", "--x11", "--replace", "--sm-disable", nullptr}},
+    {WindowManager::Xfwm4,
+     "xfwm4",
+     {"dbus-run-session", "xfwm4", "--replace", "--compositor=off", "--sm-client-disable",
+      nullptr}},
+    {WindowManager::Openbox,
+     "openbox",
+     {"dbus-run-session", "openbox", "--replace", "--sm-disable", nullptr}},
+};
+
+const ManagerCommand& CommandOf(WindowManager manager) {
+    for (const ManagerCommand& command : kManagers) {
+        if (command.manager == manager) {
+            return command;
+        }
+    }
+    return kManagers[0];
+}
+
 }  // namespace
+
+std::string_view NameOf(WindowManager manager) {
+    return CommandOf(manager).name;
+}
+
+std::optional<WindowManager> WindowManagerNamed(std::string_view name) {
+    for (const ManagerCommand& command : kManagers) {
+        if (command.name == name) {
+            return command.manager;
+        }
+    }
+    return std::nullopt;
+}
 
 // Display numbers are spread by process id, away from the low numbers that
 // a server just going away in a concurrent test may still hold. A window
 // manager that gives up (it can lose the race for a new server) is started
 // again.
-std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& error) {
+std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& error,
+                                                                  WindowManager manager) {
     std::unique_ptr<WindowManagerSession> session(new WindowManagerSession);
     const std::string logs = "/tmp/zorvik-wm-session-" + std::to_string(getpid());
+    const ManagerCommand& command = CommandOf(manager);
+    const std::string managerLog = logs + "-" + std::string(command.name) + ".log";
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
     std::string display;
     for (int attempt = 0; display.empty(); ++attempt) {
@@ -120,22 +166,21 @@ std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& e
     }
     setenv("DISPLAY", display.c_str(), 1);
 
-    const char* const manager[] = {"dbus-run-session", "mutter",       "--x11",
-                                   "--replace",        "--sm-disable", nullptr};
-    session->m_manager = Spawn(manager, logs + "-mutter.log");
+    session->m_manager = Spawn(command.argv, managerLog);
     while (!WindowManagerRuns()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            error = "mutter did not come up on " + display + " (tools/setup.sh installs it); see " +
-                    logs + "-mutter.log";
+            error = std::string(command.name) + " did not come up on " + display +
+                    " (tools/setup.sh installs it); see " + managerLog;
             return nullptr;
         }
         if (Exited(session->m_manager)) {
             End(session->m_manager);  // what is left of its group
-            session->m_manager = Spawn(manager, logs + "-mutter.log");
+            session->m_manager = Spawn(command.argv, managerLog);
         }
         std::this_thread::sleep_for(100ms);
     }
-    session->m_logs = logs;
+    session->m_serverLog = logs + "-xvfb.log";
+    session->m_managerLog = managerLog;
     return session;
 }
 
@@ -143,9 +188,9 @@ std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& e
 WindowManagerSession::~WindowManagerSession() {
     End(m_manager);
     End(m_server);
-    if (!m_logs.empty()) {
-        std::remove((m_logs + "-xvfb.log").c_str());
-        std::remove((m_logs + "-mutter.log").c_str());
+    if (!m_managerLog.empty()) {
+        std::remove(m_serverLog.c_str());
+        std::remove(m_managerLog.c_str());
     }
 }
 
