@@ -3,14 +3,14 @@
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
-# mutter (started through dbus-run-session) is the real window manager of the
-# docking tests.
+# mutter, xfwm4 and openbox (each started through dbus-run-session) are the
+# real window managers of the docking tests.
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format curl
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
   libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter
+  xvfb xauth xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter xfwm4 openbox
 )
 
 missing=()
