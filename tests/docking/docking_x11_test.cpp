@@ -375,6 +375,46 @@ TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
     EXPECT_EQ(docking->state.IsHidden, 1);
 }
 
+// A window manager may let go of the slid-away window only after it stands
+// on its own: unframing it, the manager unmaps it and puts it where the
+// frame stood. Another client does the same here, and the window stays
+// where the slide left it, shown.
+TEST_F(DOCKING_ON_X, ALateUnmapOrMoveOfTheSlidAwayWindowIsUndone) {
+    dockLeftAt(300);
+    slideAwayLeft(300);
+    const ui::OwnDisplay other = ui::OpenOwnDisplay();
+    ASSERT_TRUE(other);
+
+    XUnmapWindow(other.get(), id);
+    XSync(other.get(), False);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "mapped again";
+
+    XMoveWindow(other.get(), id, 100, 1800);
+    XSync(other.get(), False);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "back where the slide left it";
+    EXPECT_EQ(docking->state.IsHidden, 1);
+}
+
+#ifndef ZORVIK_UNDER_WINDOW_MANAGER
+// A window manager that claims the window and then answers nothing: the
+// slide away waits for it only a short while, and the strip shows.
+TEST_F(DOCKING_ON_X, AWindowManagerThatNeverLetsGoDoesNotHoldTheSlideAway) {
+    dockLeftAt(300);
+    const ui::OwnDisplay manager = ui::OpenOwnDisplay();
+    ASSERT_TRUE(manager);
+    const Atom wmState = XInternAtom(manager.get(), "WM_STATE", False);
+    const long normal[] = {1, 0};
+    XChangeProperty(manager.get(), id, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(normal), 2);
+    XSelectInput(manager.get(), DefaultRootWindow(manager.get()), SubstructureRedirectMask);
+    XSync(manager.get(), False);
+
+    pointerTo(kFarOff);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
+    EXPECT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
+}
+#endif
+
 TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
     dockLeftAt(300);
     // A window shown later covers the main window.
