@@ -10,11 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/main_window_docking.h"
@@ -209,7 +211,9 @@ protected:
     void dockLeftAt(int top) {
         dragCaptionTowards(-30, top);
         ASSERT_TRUE(serverShowsAt(0, top));
-        ASSERT_EQ(docking->state.DockEdge, kLeftEdge);
+        // The drag shows the window flush before its release has reached
+        // the program; the docking decides at the release.
+        ASSERT_TRUE(Eventually([&] { return docking->state.DockEdge == kLeftEdge; }));
     }
 
     void slideAwayLeft(int top) {
@@ -250,7 +254,8 @@ TEST_F(DOCKING_ON_X, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
         SCOPED_TRACE(snap.edge);
         dragCaptionTowards(snap.towards.x(), snap.towards.y());
         EXPECT_TRUE(serverShowsAt(snap.flush.x(), snap.flush.y()));
-        EXPECT_EQ(docking->state.DockEdge, snap.dockEdge);
+        EXPECT_TRUE(Eventually([&] { return docking->state.DockEdge == snap.dockEdge; }))
+            << "docked to " << docking->state.DockEdge;
         EXPECT_EQ(docking->state.DockTimerId, kDockTimerId);
     }
 }
@@ -413,6 +418,83 @@ TEST_F(DOCKING_ON_X, AWindowManagerThatNeverLetsGoDoesNotHoldTheSlideAway) {
     EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
     EXPECT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
 }
+
+// A window manager of the test's own, on a thread of its own: it places
+// every window it is asked to map 300 pixels lower than the window asked
+// for, grants every other request as made, and drops a window's state when
+// it is unmapped.
+class WindowManagerThatPlacesLower {
+public:
+    static constexpr int kLower = 300;
+
+    WindowManagerThatPlacesLower() : m_display(ui::OpenOwnDisplay()) {
+        XSelectInput(m_display.get(), DefaultRootWindow(m_display.get()),
+                     SubstructureRedirectMask | SubstructureNotifyMask);
+        XSync(m_display.get(), False);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~WindowManagerThatPlacesLower() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run() {
+        Display* display = m_display.get();
+        const Atom wmState = XInternAtom(display, "WM_STATE", False);
+        while (!m_stop) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == MapRequest) {
+                    const Window window = event.xmaprequest.window;
+                    XWindowAttributes attributes;
+                    XGetWindowAttributes(display, window, &attributes);
+                    XMoveWindow(display, window, attributes.x, attributes.y + kLower);
+                    const long normal[] = {1, 0};
+                    XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(normal), 2);
+                    XMapWindow(display, window);
+                } else if (event.type == ConfigureRequest) {
+                    const XConfigureRequestEvent& request = event.xconfigurerequest;
+                    XWindowChanges changes{};
+                    changes.x = request.x;
+                    changes.y = request.y;
+                    changes.width = request.width;
+                    changes.height = request.height;
+                    XConfigureWindow(display, request.window,
+                                     static_cast<unsigned int>(request.value_mask) &
+                                         (CWX | CWY | CWWidth | CWHeight),
+                                     &changes);
+                } else if (event.type == UnmapNotify) {
+                    XDeleteProperty(display, event.xunmap.window, wmState);
+                }
+                XFlush(display);
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    ui::OwnDisplay m_display;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Taking the window back, the window manager places it by its own rules;
+// the window stays docked where the slide brought it.
+TEST_F(DOCKING_ON_X, AWindowManagerPlacingTheReturningWindowDoesNotMoveIt) {
+    WindowManagerThatPlacesLower manager;
+    dragCaptionTowards(300, -10);
+    ASSERT_TRUE(serverShowsAt(300, 0));
+    pointerTo(kFarOff);
+    ASSERT_TRUE(serverShowsAt(300, 3 - kHeight));
+    ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
+
+    pointerTo(QPoint(450, 1));
+    EXPECT_TRUE(serverShowsAt(300, 0));
+    EXPECT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
+    EXPECT_EQ(docking->state.DockEdge, kTopEdge);
+}
 #endif
 
 TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
@@ -512,24 +594,13 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
-    zorvik::docking::WindowManager manager = zorvik::docking::WindowManager::Mutter;
-    constexpr std::string_view kOption = "--window-manager=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument.starts_with(kOption)) {
-            const auto named = zorvik::docking::WindowManagerNamed(argument.substr(kOption.size()));
-            if (!named) {
-                std::cerr << "unknown window manager: " << argument << "\n";
-                return 1;
-            }
-            manager = *named;
-            std::copy(argv + i + 1, argv + argc + 1, argv + i);
-            --argc;
-            break;
-        }
+    const auto manager = zorvik::docking::TakeWindowManagerOption(argc, argv);
+    if (!manager) {
+        std::cerr << "unknown window manager\n";
+        return 1;
     }
     std::string error;
-    const auto session = zorvik::docking::WindowManagerSession::Start(error, manager);
+    const auto session = zorvik::docking::WindowManagerSession::Start(error, *manager);
     if (!session) {
         std::cerr << error << "\n";
         return 1;

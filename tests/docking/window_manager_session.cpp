@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -126,6 +127,19 @@ std::optional<WindowManager> WindowManagerNamed(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<WindowManager> TakeWindowManagerOption(int& argc, char** argv) {
+    constexpr std::string_view kOption = "--window-manager=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with(kOption)) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            return WindowManagerNamed(argument.substr(kOption.size()));
+        }
+    }
+    return WindowManager::Mutter;
 }
 
 // Display numbers are spread by process id, away from the low numbers that

@@ -16,6 +16,9 @@ enum class WindowManager { Mutter, Xfwm4, Openbox };
 // "mutter", "xfwm4", "openbox".
 std::string_view NameOf(WindowManager manager);
 std::optional<WindowManager> WindowManagerNamed(std::string_view name);
+// Takes "--window-manager=NAME" out of a test program's arguments: the
+// manager it names, mutter when it is not given, none for an unknown name.
+std::optional<WindowManager> TakeWindowManagerOption(int& argc, char** argv);
 
 // An X server of its own (Xvfb, 1280 x 1024) with a real window manager
 // managing its windows: a real desktop for the tests. DISPLAY names that

@@ -175,15 +175,15 @@ bool Taken(xcb_connection_t* connection, xcb_window_t window) {
            MapStateOf(connection, window) == XCB_MAP_STATE_VIEWABLE;
 }
 
-// A window manager places a window it takes by its own rules; the program's
-// position stands.
-void PlaceWhereTheProgramHasIt(xcb_connection_t* connection, xcb_window_t window, QPoint position) {
+// Moves the window to `position` when the server shows it elsewhere; true
+// when it did.
+bool MoveBackTo(xcb_connection_t* connection, xcb_window_t window, QPoint position) {
     if (ServerPositionOf(connection, window) == position) {
-        return;
+        return false;
     }
     MoveTo(connection, window, position);
     xcb_flush(connection);
-    WaitForWindowManager([&] { return ServerPositionOf(connection, window) == position; });
+    return true;
 }
 
 }  // namespace
@@ -255,8 +255,11 @@ void WindowManagerBypass::setBypass(bool bypass) {
         WriteNetWmState(connection, window, flags.testFlag(Qt::WindowStaysOnTopHint));
         Withdraw(connection, window);
         MapWithOverrideRedirect(connection, window, false);
-        if (managed && WaitForWindowManager([&] { return Taken(connection, window); })) {
-            PlaceWhereTheProgramHasIt(connection, window, position);
+        // A window manager places a window it takes by its own rules; the
+        // program's position stands.
+        if (managed && WaitForWindowManager([&] { return Taken(connection, window); }) &&
+            MoveBackTo(connection, window, position)) {
+            WaitForWindowManager([&] { return ServerPositionOf(connection, window) == position; });
         }
     }
 }
@@ -299,13 +302,8 @@ bool WindowManagerBypass::nativeEventFilter(const QByteArray& eventType, void* m
 }
 
 void WindowManagerBypass::keepPosition() {
-    xcb_connection_t* connection = XcbConnection();
-    const auto window = static_cast<xcb_window_t>(m_window.winId());
-    const QPoint position = m_window.geometry().topLeft();
-    if (ServerPositionOf(connection, window) != position) {
-        MoveTo(connection, window, position);
-        xcb_flush(connection);
-    }
+    MoveBackTo(XcbConnection(), static_cast<xcb_window_t>(m_window.winId()),
+               m_window.geometry().topLeft());
 }
 
 }  // namespace zorvik::ui
