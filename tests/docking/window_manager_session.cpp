@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -60,6 +61,37 @@ bool ServerAnswers(const std::string& name) {
     }
     XCloseDisplay(display);
     return true;
+}
+
+// Starts Xvfb on a display number of its own choice; the display's name
+// once the server answers there, else empty.
+std::string StartServer(pid_t& server, const std::string& log,
+                        std::chrono::steady_clock::time_point deadline) {
+    int numberPipe[2];
+    if (pipe(numberPipe) != 0) {
+        return {};
+    }
+    const std::string numberFd = std::to_string(numberPipe[1]);
+    const char* const argv[] = {"Xvfb",      "-displayfd", numberFd.c_str(),
+                                "-screen",   "0",          "1280x1024x24",
+                                "-nolisten", "tcp",        nullptr};
+    server = Spawn(argv, log);
+    close(numberPipe[1]);
+    std::string number;
+    char digit = 0;
+    pollfd reading{numberPipe[0], POLLIN, 0};
+    while (std::chrono::steady_clock::now() < deadline && poll(&reading, 1, 100) >= 0) {
+        if ((reading.revents & (POLLIN | POLLHUP)) == 0) {
+            continue;
+        }
+        if (read(numberPipe[0], &digit, 1) != 1 || digit == '\n') {
+            break;
+        }
+        number += digit;
+    }
+    close(numberPipe[0]);
+    const std::string name = ":" + number;
+    return digit == '\n' && !number.empty() && ServerAnswers(name) ? name : std::string();
 }
 
 bool WindowManagerRuns() {
@@ -142,10 +174,9 @@ std::optional<WindowManager> TakeWindowManagerOption(int& argc, char** argv) {
     return WindowManager::Mutter;
 }
 
-// Display numbers are spread by process id, away from the low numbers that
-// a server just going away in a concurrent test may still hold. A window
-// manager that gives up (it can lose the race for a new server) is started
-// again.
+// Xvfb picks a free display number itself and tells it through a pipe, so
+// that two tests starting at once never share a server. A window manager
+// that gives up (it can lose the race for a new server) is started again.
 std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& error,
                                                                   WindowManager manager) {
     std::unique_ptr<WindowManagerSession> session(new WindowManagerSession);
@@ -159,21 +190,7 @@ std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& e
             error = "Xvfb did not start";
             return nullptr;
         }
-        const int number = 200 + (getpid() * 7 + attempt * 131) % 700;
-        const std::string name = ":" + std::to_string(number);
-        if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) {
-            continue;
-        }
-        const char* const server[] = {"Xvfb",         name.c_str(), "-screen", "0",
-                                      "1280x1024x24", "-nolisten",  "tcp",     nullptr};
-        session->m_server = Spawn(server, logs + "-xvfb.log");
-        while (!Exited(session->m_server) && std::chrono::steady_clock::now() < deadline) {
-            if (ServerAnswers(name)) {
-                display = name;
-                break;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
+        display = StartServer(session->m_server, logs + "-xvfb.log", deadline);
         if (display.empty()) {
             End(std::exchange(session->m_server, 0));
         }
