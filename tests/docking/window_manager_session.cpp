@@ -23,6 +23,7 @@ using namespace std::chrono_literals;
 // Generous: on a loaded machine mutter takes seconds to come up.
 constexpr auto kStartTimeout = 60s;
 constexpr int kServerAttempts = 10;
+constexpr auto kProbeRetry = 2s;
 
 // Starts `argv` in a process group of its own, its output going to `log`.
 pid_t Spawn(const char* const argv[], const std::string& log) {
@@ -94,17 +95,14 @@ std::string StartServer(pid_t& server, const std::string& log,
     return digit == '\n' && !number.empty() && ServerAnswers(name) ? name : std::string();
 }
 
-bool WindowManagerRuns() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        return false;
-    }
+// Whether a window manager has announced itself on the root window.
+bool Announced(Display* display) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const bool runs =
+    const bool announced =
         XGetWindowProperty(display, DefaultRootWindow(display),
                            XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
                            AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
@@ -112,8 +110,61 @@ bool WindowManagerRuns() {
     if (data != nullptr) {
         XFree(data);
     }
+    return announced;
+}
+
+// Whether a window manager manages `window`: it has given it a WM_STATE.
+bool Managed(Display* display, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const bool managed = XGetWindowProperty(display, window, wmState, 0, 1, False, wmState, &type,
+                                            &format, &count, &after, &data) == Success &&
+                         count == 1;
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return managed;
+}
+
+// Waits until the window manager manages a window mapped now. Under load a
+// connection to a new server can fail at first; it is tried again. A manager
+// that has announced itself may still be starting and drop a request to
+// map a window meanwhile, so the probe is mapped anew every two seconds
+// once the manager has announced itself; one that gives up (it can lose the
+// race for a new server) is started again.
+bool ManagesWindows(pid_t& manager, const char* const argv[], const std::string& log,
+                    std::chrono::steady_clock::time_point deadline) {
+    Display* display = nullptr;
+    while ((display = XOpenDisplay(nullptr)) == nullptr) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    const Window probe =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    auto asked = std::chrono::steady_clock::time_point();
+    bool managed = false;
+    while (!(managed = Managed(display, probe)) && std::chrono::steady_clock::now() < deadline) {
+        if (Exited(manager)) {
+            End(manager);  // what is left of its group
+            manager = Spawn(argv, log);
+        }
+        if (std::chrono::steady_clock::now() - asked > kProbeRetry && Announced(display)) {
+            XUnmapWindow(display, probe);
+            XMapWindow(display, probe);
+            XSync(display, False);
+            asked = std::chrono::steady_clock::now();
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    XDestroyWindow(display, probe);
     XCloseDisplay(display);
-    return runs;
+    return managed;
 }
 
 // Each runs on a D-Bus session of its own, as on a desktop: mutter and
@@ -198,17 +249,10 @@ std::unique_ptr<WindowManagerSession> WindowManagerSession::Start(std::string& e
     setenv("DISPLAY", display.c_str(), 1);
 
     session->m_manager = Spawn(command.argv, managerLog);
-    while (!WindowManagerRuns()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            error = std::string(command.name) + " did not come up on " + display +
-                    " (tools/setup.sh installs it); see " + managerLog;
-            return nullptr;
-        }
-        if (Exited(session->m_manager)) {
-            End(session->m_manager);  // what is left of its group
-            session->m_manager = Spawn(command.argv, managerLog);
-        }
-        std::this_thread::sleep_for(100ms);
+    if (!ManagesWindows(session->m_manager, command.argv, managerLog, deadline)) {
+        error = std::string(command.name) + " did not come up on " + display +
+                " (tools/setup.sh installs it); see " + managerLog;
+        return nullptr;
     }
     session->m_serverLog = logs + "-xvfb.log";
     session->m_managerLog = managerLog;
