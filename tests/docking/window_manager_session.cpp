@@ -95,39 +95,31 @@ std::string StartServer(pid_t& server, const std::string& log,
     return digit == '\n' && !number.empty() && ServerAnswers(name) ? name : std::string();
 }
 
-// Whether a window manager has announced itself on the root window.
-bool Announced(Display* display) {
+// Whether `window` has the property `name`, of any type.
+bool HasProperty(Display* display, Window window, const char* name) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const bool announced =
-        XGetWindowProperty(display, DefaultRootWindow(display),
-                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+    const bool has =
+        XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
                            AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
         count == 1;
     if (data != nullptr) {
         XFree(data);
     }
-    return announced;
+    return has;
 }
 
-// Whether a window manager manages `window`: it has given it a WM_STATE.
+// A window manager announces itself on the root window.
+bool Announced(Display* display) {
+    return HasProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK");
+}
+
+// A window manager gives each window it manages a WM_STATE.
 bool Managed(Display* display, Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom wmState = XInternAtom(display, "WM_STATE", False);
-    const bool managed = XGetWindowProperty(display, window, wmState, 0, 1, False, wmState, &type,
-                                            &format, &count, &after, &data) == Success &&
-                         count == 1;
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return managed;
+    return HasProperty(display, window, "WM_STATE");
 }
 
 // Waits until the window manager manages a window mapped now. Under load a
