@@ -3,8 +3,9 @@
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
-# mutter (started through dbus-run-session) is the real window manager of the
-# docking tests; xrandr (x11-xserver-utils) lays out their screens.
+# mutter, xfwm4 and openbox (each started through dbus-run-session) are the
+# real window managers of the docking tests; xrandr (x11-xserver-utils) lays
+# out their screens.
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format curl
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
@@ -12,7 +13,7 @@ packages=(
   qt6-wayland
   libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth x11-xserver-utils xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter
+  xvfb xauth x11-xserver-utils xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter xfwm4 openbox
 )
 
 missing=()

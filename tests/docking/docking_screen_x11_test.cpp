@@ -1,7 +1,8 @@
 // Docking of the real main window on X servers of the tests' own, driven by
 // real pointer input. Built twice: on a bare 1920 x 1080 server whose
 // primary screen the tests rearrange with RandR monitors (xrandr), and on a
-// server where GNOME's mutter manages the windows, for a minimised window.
+// server where a window manager (mutter, xfwm4 or openbox) manages the windows,
+// for a minimised window.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -294,7 +295,8 @@ TEST_F(DockingOnScreens, AMinimisedDockedWindowStaysMinimised) {
 }  // namespace zorvik::docking
 
 // Listing the tests needs no display. Each run gets an X server of its own,
-// with a window manager or without.
+// with no window manager, or with mutter or the one that
+// --window-manager=NAME names.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
@@ -302,7 +304,12 @@ int main(int argc, char** argv) {
     }
     std::string error;
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
-    const auto server = zorvik::docking::WindowManagerSession::Start(error);
+    const auto manager = zorvik::docking::TakeWindowManagerOption(argc, argv);
+    if (!manager) {
+        std::cerr << "unknown window manager\n";
+        return 1;
+    }
+    const auto server = zorvik::docking::WindowManagerSession::Start(error, *manager);
 #else
     const auto server = zorvik::docking::BareXServer::Start(1920, 1080, error);
 #endif

@@ -10,10 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "app/main_window_docking.h"
 #include "app/program.h"
@@ -95,6 +99,57 @@ void DragWithPointer(XTestInput& input, QPoint start, QPoint end) {
     QTest::qWait(50);
 }
 
+// Every value that the docking's hover count takes, read between the
+// window's timer ticks (a tick changes it by one at most), until a slide
+// starts. How many ticks the docking counted before it started the slide is
+// its decision, whatever the time a loaded machine took for them.
+class HoverCountWatch {
+public:
+    explicit HoverCountWatch(const DockingState& state) : m_state(state) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { read(); });
+        read();
+        m_poll.start(1);
+    }
+
+    bool slideStarted() const { return !m_poll.isActive(); }
+    const std::vector<int>& counts() const { return m_counts; }
+    // The last counts before the slide were 1, 2, ... 9: the slide started
+    // on the tenth tick of one kind in a row.
+    bool tenTicksInARow() const {
+        if (m_counts.size() < kHoverThreshold - 1) {
+            return false;
+        }
+        const auto from = m_counts.end() - (kHoverThreshold - 1);
+        for (int count = 1; count < kHoverThreshold; ++count) {
+            if (from[count - 1] != count) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    void read() {
+        if (m_state.SlideState != kNoSlide) {
+            m_poll.stop();
+        } else if (m_counts.empty() || m_counts.back() != m_state.HoverTicks) {
+            m_counts.push_back(m_state.HoverTicks);
+        }
+    }
+
+    const DockingState& m_state;
+    QTimer m_poll;
+    std::vector<int> m_counts;
+};
+
+std::string Listed(const std::vector<int>& counts) {
+    std::string listed;
+    for (const int count : counts) {
+        listed += std::to_string(count) + " ";
+    }
+    return listed;
+}
+
 // The main window as the program's created event sets it up, shown; a
 // procedure in front of the docking records where every move put it.
 class DOCKING_ON_X : public testing::Test {
@@ -156,7 +211,9 @@ protected:
     void dockLeftAt(int top) {
         dragCaptionTowards(-30, top);
         ASSERT_TRUE(serverShowsAt(0, top));
-        ASSERT_EQ(docking->state.DockEdge, kLeftEdge);
+        // The drag shows the window flush before its release has reached
+        // the program; the docking decides at the release.
+        ASSERT_TRUE(Eventually([&] { return docking->state.DockEdge == kLeftEdge; }));
     }
 
     void slideAwayLeft(int top) {
@@ -197,7 +254,8 @@ TEST_F(DOCKING_ON_X, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
         SCOPED_TRACE(snap.edge);
         dragCaptionTowards(snap.towards.x(), snap.towards.y());
         EXPECT_TRUE(serverShowsAt(snap.flush.x(), snap.flush.y()));
-        EXPECT_EQ(docking->state.DockEdge, snap.dockEdge);
+        EXPECT_TRUE(Eventually([&] { return docking->state.DockEdge == snap.dockEdge; }))
+            << "docked to " << docking->state.DockEdge;
         EXPECT_EQ(docking->state.DockTimerId, kDockTimerId);
     }
 }
@@ -206,20 +264,71 @@ TEST_F(DOCKING_ON_X, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip)
     EXPECT_EQ(docking->state.DockTimerId, 0) << "an undocked window runs no timer";
     dockLeftAt(300);
 
+    HoverCountWatch away(docking->state);
     pointerTo(kFarOff);
-    QTest::qWait(500);
-    EXPECT_TRUE(serverShowsAt(0, 300)) << "still there half a second later";
+    ASSERT_TRUE(Eventually([&] { return away.slideStarted(); }));
+    EXPECT_TRUE(away.tenTicksInARow()) << "counted " << Listed(away.counts());
     ASSERT_TRUE(serverShowsAt(3 - kWidth, 300));
-    EXPECT_EQ(docking->state.IsHidden, 1);
+    ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
 
+    // Once a tick has seen the pointer off the slid-away window, the count
+    // towards the slide back starts from nothing.
+    ASSERT_TRUE(Eventually([&] { return docking->state.HoverTicks == 0; }));
+    HoverCountWatch back(docking->state);
     pointerTo(QPoint(1, 450));
-    QTest::qWait(500);
-    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "still away half a second later";
+    ASSERT_TRUE(Eventually([&] { return back.slideStarted(); }));
+    EXPECT_TRUE(back.tenTicksInARow()) << "counted " << Listed(back.counts());
     ASSERT_TRUE(serverShowsAt(0, 300));
+    EXPECT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
     EXPECT_EQ(docking->state.IsHidden, 0);
     if (kUnderWindowManager) {
         EXPECT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }))
             << "back in the window manager's care, with its taskbar entry";
+    }
+}
+
+// Where the window stands docked and slid away at one edge, and a spot of
+// its strip for the pointer.
+struct EdgeRound {
+    const char* edge;
+    QPoint towards;
+    QPoint flush;
+    QPoint away;
+    QPoint onStrip;
+};
+
+// Each round hands the window out of the window manager's care and back:
+// every time, the strip stands on screen where the slide leaves it, and the
+// window comes back flush with its edge.
+TEST_F(DOCKING_ON_X, ShowsItsStripAtEachEdgeAndComesBackEveryTime) {
+    const EdgeRound rounds[] = {
+        {"left", {-30, 300}, {0, 300}, {3 - kWidth, 300}, {1, 450}},
+        {"top", {300, -10}, {300, 0}, {300, 3 - kHeight}, {450, 1}},
+        {"right",
+         {kScreenWidth - kWidth + 30, 300},
+         {kScreenWidth - kWidth, 300},
+         {kScreenWidth - 3, 300},
+         {kScreenWidth - 2, 450}},
+    };
+    constexpr int kRoundsPerEdge = 2;
+    for (const EdgeRound& round : rounds) {
+        for (int time = 1; time <= kRoundsPerEdge; ++time) {
+            SCOPED_TRACE(std::string(round.edge) + " edge, slide " + std::to_string(time));
+            if (time == 1) {
+                dragCaptionTowards(round.towards.x(), round.towards.y());
+            }
+            ASSERT_TRUE(serverShowsAt(round.flush.x(), round.flush.y()));
+            pointerTo(kFarOff);
+            ASSERT_TRUE(serverShowsAt(round.away.x(), round.away.y())) << "the strip is on screen";
+            ASSERT_TRUE(Eventually([&] {
+                return docking->state.IsHidden == 1 && docking->state.SlideState == kNoSlide;
+            }));
+            pointerTo(round.onStrip);
+            ASSERT_TRUE(serverShowsAt(round.flush.x(), round.flush.y())) << "back in full view";
+            ASSERT_TRUE(Eventually([&] {
+                return docking->state.IsHidden == 0 && docking->state.SlideState == kNoSlide;
+            }));
+        }
     }
 }
 
@@ -270,6 +379,123 @@ TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
     EXPECT_EQ(window->width(), kWidth);
     EXPECT_EQ(docking->state.IsHidden, 1);
 }
+
+// A window manager may let go of the slid-away window only after it stands
+// on its own: unframing it, the manager unmaps it and puts it where the
+// frame stood. Another client does the same here, and the window stays
+// where the slide left it, shown.
+TEST_F(DOCKING_ON_X, ALateUnmapOrMoveOfTheSlidAwayWindowIsUndone) {
+    dockLeftAt(300);
+    slideAwayLeft(300);
+    const ui::OwnDisplay other = ui::OpenOwnDisplay();
+    ASSERT_TRUE(other);
+
+    XUnmapWindow(other.get(), id);
+    XSync(other.get(), False);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "mapped again";
+
+    XMoveWindow(other.get(), id, 100, 1800);
+    XSync(other.get(), False);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "back where the slide left it";
+    EXPECT_EQ(docking->state.IsHidden, 1);
+}
+
+#ifndef ZORVIK_UNDER_WINDOW_MANAGER
+// A window manager that claims the window and then answers nothing: the
+// slide away waits for it only a short while, and the strip shows.
+TEST_F(DOCKING_ON_X, AWindowManagerThatNeverLetsGoDoesNotHoldTheSlideAway) {
+    dockLeftAt(300);
+    const ui::OwnDisplay manager = ui::OpenOwnDisplay();
+    ASSERT_TRUE(manager);
+    const Atom wmState = XInternAtom(manager.get(), "WM_STATE", False);
+    const long normal[] = {1, 0};
+    XChangeProperty(manager.get(), id, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(normal), 2);
+    XSelectInput(manager.get(), DefaultRootWindow(manager.get()), SubstructureRedirectMask);
+    XSync(manager.get(), False);
+
+    pointerTo(kFarOff);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
+    EXPECT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
+}
+
+// A window manager of the test's own, on a thread of its own: it places
+// every window it is asked to map 300 pixels lower than the window asked
+// for, grants every other request as made, and drops a window's state when
+// it is unmapped.
+class WindowManagerThatPlacesLower {
+public:
+    static constexpr int kLower = 300;
+
+    WindowManagerThatPlacesLower() : m_display(ui::OpenOwnDisplay()) {
+        XSelectInput(m_display.get(), DefaultRootWindow(m_display.get()),
+                     SubstructureRedirectMask | SubstructureNotifyMask);
+        XSync(m_display.get(), False);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~WindowManagerThatPlacesLower() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run() {
+        Display* display = m_display.get();
+        const Atom wmState = XInternAtom(display, "WM_STATE", False);
+        while (!m_stop) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == MapRequest) {
+                    const Window window = event.xmaprequest.window;
+                    XWindowAttributes attributes;
+                    XGetWindowAttributes(display, window, &attributes);
+                    XMoveWindow(display, window, attributes.x, attributes.y + kLower);
+                    const long normal[] = {1, 0};
+                    XChangeProperty(display, window, wmState, wmState, 32, PropModeReplace,
+                                    reinterpret_cast<const unsigned char*>(normal), 2);
+                    XMapWindow(display, window);
+                } else if (event.type == ConfigureRequest) {
+                    const XConfigureRequestEvent& request = event.xconfigurerequest;
+                    XWindowChanges changes{};
+                    changes.x = request.x;
+                    changes.y = request.y;
+                    changes.width = request.width;
+                    changes.height = request.height;
+                    XConfigureWindow(display, request.window,
+                                     static_cast<unsigned int>(request.value_mask) &
+                                         (CWX | CWY | CWWidth | CWHeight),
+                                     &changes);
+                } else if (event.type == UnmapNotify) {
+                    XDeleteProperty(display, event.xunmap.window, wmState);
+                }
+                XFlush(display);
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    ui::OwnDisplay m_display;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Taking the window back, the window manager places it by its own rules;
+// the window stays docked where the slide brought it.
+TEST_F(DOCKING_ON_X, AWindowManagerPlacingTheReturningWindowDoesNotMoveIt) {
+    WindowManagerThatPlacesLower manager;
+    dragCaptionTowards(300, -10);
+    ASSERT_TRUE(serverShowsAt(300, 0));
+    pointerTo(kFarOff);
+    ASSERT_TRUE(serverShowsAt(300, 3 - kHeight));
+    ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
+
+    pointerTo(QPoint(450, 1));
+    EXPECT_TRUE(serverShowsAt(300, 0));
+    EXPECT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
+    EXPECT_EQ(docking->state.DockEdge, kTopEdge);
+}
+#endif
 
 TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
     dockLeftAt(300);
@@ -360,15 +586,21 @@ TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
 }  // namespace zorvik::docking
 
 // Listing the tests needs no display. Under a window manager the tests get
-// an X server and a window manager of their own.
+// an X server and a window manager of their own: mutter, or the one that
+// --window-manager=NAME names.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
 #ifdef ZORVIK_UNDER_WINDOW_MANAGER
+    const auto manager = zorvik::docking::TakeWindowManagerOption(argc, argv);
+    if (!manager) {
+        std::cerr << "unknown window manager\n";
+        return 1;
+    }
     std::string error;
-    const auto session = zorvik::docking::WindowManagerSession::Start(error);
+    const auto session = zorvik::docking::WindowManagerSession::Start(error, *manager);
     if (!session) {
         std::cerr << error << "\n";
         return 1;

@@ -2,18 +2,31 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace zorvik::ui {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kReleasePollMs = 50;
+// How long a hand-over waits at most for the window manager to let go of
+// the window or to take it, and how often it asks meanwhile.
+constexpr auto kWindowManagerAnswerBound = 1000ms;
+constexpr auto kServerPollPause = 2ms;
+
+// ICCCM's WM_STATE values.
+constexpr uint32_t kWithdrawnState = 0;
+constexpr uint32_t kNormalState = 1;
 
 bool OnDesktop(const QRect& rect) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -25,6 +38,10 @@ xcb_connection_t* XcbConnection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+xcb_window_t RootOf(xcb_connection_t* connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
@@ -32,6 +49,79 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return atom;
+}
+
+// A window manager is the one client that redirects the root's children.
+bool WindowManagerRuns(xcb_connection_t* connection) {
+    xcb_get_window_attributes_reply_t* root = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, RootOf(connection)), nullptr);
+    const bool runs =
+        root != nullptr && (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+    std::free(root);
+    return runs;
+}
+
+// The window's WM_STATE; withdrawn when the window manager left none.
+uint32_t WmStateOf(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t wmState = Atom(connection, "WM_STATE");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+    uint32_t state = kWithdrawnState;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+        std::memcpy(&state, xcb_get_property_value(reply), sizeof state);
+    }
+    std::free(reply);
+    return state;
+}
+
+xcb_window_t ParentOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    const xcb_window_t parent = tree != nullptr ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(tree);
+    return parent;
+}
+
+uint8_t MapStateOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, window), nullptr);
+    const uint8_t state =
+        attributes != nullptr ? attributes->map_state : uint8_t{XCB_MAP_STATE_UNMAPPED};
+    std::free(attributes);
+    return state;
+}
+
+// Where the server shows the window, in root coordinates, whoever's child
+// it is.
+QPoint ServerPositionOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, RootOf(connection), 0, 0),
+        nullptr);
+    const QPoint position = reply != nullptr ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
+    std::free(reply);
+    return position;
+}
+
+void MoveTo(xcb_connection_t* connection, xcb_window_t window, QPoint position) {
+    const uint32_t values[] = {static_cast<uint32_t>(position.x()),
+                               static_cast<uint32_t>(position.y())};
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+}
+
+// Asks the server until `answered` holds or the bound is reached. A plain
+// loop of requests on the program's connection: it dispatches none of the
+// program's events (they wait in the queue for the event loop), so nothing
+// of the window's own handling, the docking included, runs during the wait.
+template <class Condition>
+bool WaitForWindowManager(Condition answered) {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowManagerAnswerBound;
+    while (!answered()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kServerPollPause);
+    }
+    return true;
 }
 
 // A window manager reads the states of a window it starts to manage from
@@ -47,11 +137,10 @@ void WriteNetWmState(xcb_connection_t* connection, xcb_window_t window, bool abo
     }
 }
 
-// Unmapping withdraws the window from the window manager (with the
-// synthetic notice to the root that the conventions ask for); mapping it
-// again either bypasses the manager or asks it to manage the window anew.
-void Remap(xcb_connection_t* connection, xcb_window_t window, bool overrideRedirect) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+// Unmapping withdraws the window from the window manager, with the
+// synthetic notice to the root that the conventions ask for.
+void Withdraw(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = RootOf(connection);
     xcb_unmap_window(connection, window);
     xcb_unmap_notify_event_t notice;
     std::memset(&notice, 0, sizeof notice);
@@ -61,16 +150,52 @@ void Remap(xcb_connection_t* connection, xcb_window_t window, bool overrideRedir
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&notice));
+}
+
+// Mapping the window either bypasses the window manager or asks it to
+// manage the window anew.
+void MapWithOverrideRedirect(xcb_connection_t* connection, xcb_window_t window,
+                             bool overrideRedirect) {
     const uint32_t value = overrideRedirect ? 1 : 0;
     xcb_change_window_attributes(connection, window, XCB_CW_OVERRIDE_REDIRECT, &value);
     xcb_map_window(connection, window);
     xcb_flush(connection);
 }
 
+// The window manager has unframed the window (it is the root's child again)
+// and given up its state.
+bool LetGo(xcb_connection_t* connection, xcb_window_t window) {
+    return ParentOf(connection, window) == RootOf(connection) &&
+           WmStateOf(connection, window) == kWithdrawnState;
+}
+
+// The window manager manages the window and shows it.
+bool Taken(xcb_connection_t* connection, xcb_window_t window) {
+    return WmStateOf(connection, window) == kNormalState &&
+           MapStateOf(connection, window) == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Moves the window to `position` when the server shows it elsewhere; true
+// when it did.
+bool MoveBackTo(xcb_connection_t* connection, xcb_window_t window, QPoint position) {
+    if (ServerPositionOf(connection, window) == position) {
+        return false;
+    }
+    MoveTo(connection, window, position);
+    xcb_flush(connection);
+    return true;
+}
+
 }  // namespace
 
 WindowManagerBypass::WindowManagerBypass(QWidget& window)
-    : m_window(window), m_onX11(QGuiApplication::platformName() == QStringLiteral("xcb")) {}
+    : m_window(window), m_onX11(QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    if (m_onX11) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+WindowManagerBypass::~WindowManagerBypass() = default;
 
 // Not while a button pressed on the window is held: mapping the window anew
 // would end the pointer grab of the drag under way.
@@ -102,7 +227,8 @@ void WindowManagerBypass::returnOnceReleased() {
 
 // Qt keeps the window it has (hiding and showing it would make a new one
 // once its flags have changed); the flag only tells Qt how to stack and
-// activate it meanwhile.
+// activate it meanwhile. A window manager that does not answer within the
+// bound leaves the window to the corrections of the event filter.
 void WindowManagerBypass::setBypass(bool bypass) {
     xcb_connection_t* connection = XcbConnection();
     QWindow* native = m_window.windowHandle();
@@ -115,10 +241,69 @@ void WindowManagerBypass::setBypass(bool bypass) {
     m_window.overrideWindowFlags(flags);
     native->setFlags(flags);
     const auto window = static_cast<xcb_window_t>(m_window.winId());
-    if (!bypass) {
+    const QPoint position = m_window.geometry().topLeft();
+    const bool managed = WindowManagerRuns(connection);
+    if (bypass) {
+        Withdraw(connection, window);
+        xcb_flush(connection);
+        if (managed) {
+            WaitForWindowManager([&] { return LetGo(connection, window); });
+        }
+        MoveTo(connection, window, position);
+        MapWithOverrideRedirect(connection, window, true);
+    } else {
         WriteNetWmState(connection, window, flags.testFlag(Qt::WindowStaysOnTopHint));
+        Withdraw(connection, window);
+        MapWithOverrideRedirect(connection, window, false);
+        // A window manager places a window it takes by its own rules; the
+        // program's position stands.
+        if (managed && WaitForWindowManager([&] { return Taken(connection, window); }) &&
+            MoveBackTo(connection, window, position)) {
+            WaitForWindowManager([&] { return ServerPositionOf(connection, window) == position; });
+        }
     }
-    Remap(connection, window, bypass);
+}
+
+// While the window is away, nobody but the program unmaps or moves it: a
+// window manager that lets go of it only after the hand-over (unframing it
+// unmaps it and puts it where the frame was) is undone here.
+bool WindowManagerBypass::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (!m_bypassing || !m_window.isVisible() || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto window = static_cast<xcb_window_t>(m_window.winId());
+    xcb_connection_t* connection = XcbConnection();
+    if (connection == nullptr) {
+        return false;
+    }
+    switch (event->response_type & 0x7F) {
+        case XCB_UNMAP_NOTIFY:
+            if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == window &&
+                MapStateOf(connection, window) == XCB_MAP_STATE_UNMAPPED) {
+                xcb_map_window(connection, window);
+                xcb_flush(connection);
+            }
+            break;
+        case XCB_REPARENT_NOTIFY:
+            if (reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window == window) {
+                keepPosition();
+            }
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == window) {
+                keepPosition();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void WindowManagerBypass::keepPosition() {
+    MoveBackTo(XcbConnection(), static_cast<xcb_window_t>(m_window.winId()),
+               m_window.geometry().topLeft());
 }
 
 }  // namespace zorvik::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 class QRect;
@@ -14,9 +15,15 @@ namespace zorvik::ui {
 // it stands wholly on the desktop again. While away it has no taskbar entry
 // and no keyboard focus from the window manager; it is stacked by its own
 // raises. Only on X11; elsewhere nothing changes.
-class WindowManagerBypass final : public QObject {
+//
+// Each hand-over waits, for a short while at most, until the window manager
+// has let go of the window or taken it, and then puts the window where the
+// program has it: the window manager's own placement never moves it. While
+// the window is away, a late unmap or move by the window manager is undone.
+class WindowManagerBypass final : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit WindowManagerBypass(QWidget& window);
+    ~WindowManagerBypass() override;
 
     // Before the window moves to `target` (screen pixels). After every move.
     // Neither step is taken while a mouse button pressed on the window is
@@ -27,11 +34,16 @@ public:
 
     bool bypassing() const { return m_bypassing; }
 
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
 private:
     void returnOnceReleased();
     // The window is unmapped and mapped again: the window manager notices a
     // change of override-redirect only when the window is mapped.
     void setBypass(bool bypass);
+    // Moves the window back to where the program has it, when something else
+    // moved it.
+    void keepPosition();
 
     QWidget& m_window;
     bool m_onX11 = false;
