@@ -17,11 +17,12 @@ int Along(int position, int size, int screenStart, int screenEnd) {
 // rectangle; its moves are made as that slide's final move is, so their
 // notices decide nothing. A shown window goes flush with its edge, and the
 // notices of its moves decide the edge as after a drag. A running slide
-// stops, and the window counts as shown.
+// stops, and the window counts as shown. A minimised window stays where it
+// is: some window managers show a window again as soon as it moves.
 void FollowScreenChange(Docking& docking) {
     DockingWindow& window = docking.window;
     DockingState& state = docking.state;
-    if (state.DockEdge == kNotDocked) {
+    if (state.DockEdge == kNotDocked || window.minimized()) {
         return;
     }
     state.SlideState = kNoSlide;

@@ -224,5 +224,16 @@ TEST_F(DockingTest, AScreenChangeTakesTheDockedWindowToItsEdgeOfTheNewRectangle)
     }
 }
 
+TEST_F(DockingTest, AScreenChangeLeavesAMinimisedWindowWhereItIs) {
+    window.setScreen(kWide);
+    window.place(WindowAt(1408, 300));
+    docking.state.DockEdge = kRightEdge;
+    window.setMinimized(true);
+
+    window.changeScreen(kNarrow);
+    EXPECT_EQ(window.rect(), WindowAt(1408, 300));
+    EXPECT_EQ(state.DockEdge, kRightEdge);
+}
+
 }  // namespace
 }  // namespace zorvik::docking
