@@ -18,18 +18,12 @@
 
 #include "app/main_window_docking.h"
 #include "docking/docking.h"
-#include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 
 // Xlib's macros after the program's own headers.
 #include "own_display.h"
 #include "platform/input/xtest_pointer_input.h"
 #include "x_server_view.h"
-#ifdef ZORVIK_UNDER_WINDOW_MANAGER
-#include "window_manager_session.h"
-#else
-#include "bare_x_server.h"
-#endif
 
 namespace zorvik::docking {
 namespace {
@@ -293,30 +287,3 @@ TEST_F(DockingOnScreens, AMinimisedDockedWindowStaysMinimised) {
 
 }  // namespace
 }  // namespace zorvik::docking
-
-// Listing the tests needs no display. Each run gets an X server of its own,
-// with no window manager, or with mutter or the one that
-// --window-manager=NAME names.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    std::string error;
-#ifdef ZORVIK_UNDER_WINDOW_MANAGER
-    const auto manager = zorvik::docking::TakeWindowManagerOption(argc, argv);
-    if (!manager) {
-        std::cerr << "unknown window manager\n";
-        return 1;
-    }
-    const auto server = zorvik::docking::WindowManagerSession::Start(error, *manager);
-#else
-    const auto server = zorvik::docking::BareXServer::Start(1920, 1080, error);
-#endif
-    if (!server) {
-        std::cerr << error << "\n";
-        return 1;
-    }
-    zorvik::ui::GuiRuntime runtime(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -24,13 +24,9 @@
 #include "docking/docking.h"
 #include "own_display.h"
 #include "platform/input/xtest_pointer_input.h"
-#include "platform/ui/gui_runtime.h"
 #include "platform/ui/main_window.h"
 #include "x_server_input.h"
 #include "x_server_view.h"
-#ifdef ZORVIK_UNDER_WINDOW_MANAGER
-#include "window_manager_session.h"
-#endif
 
 namespace zorvik::docking {
 namespace {
@@ -584,28 +580,3 @@ TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
 
 }  // namespace
 }  // namespace zorvik::docking
-
-// Listing the tests needs no display. Under a window manager the tests get
-// an X server and a window manager of their own: mutter, or the one that
-// --window-manager=NAME names.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-#ifdef ZORVIK_UNDER_WINDOW_MANAGER
-    const auto manager = zorvik::docking::TakeWindowManagerOption(argc, argv);
-    if (!manager) {
-        std::cerr << "unknown window manager\n";
-        return 1;
-    }
-    std::string error;
-    const auto session = zorvik::docking::WindowManagerSession::Start(error, *manager);
-    if (!session) {
-        std::cerr << error << "\n";
-        return 1;
-    }
-#endif
-    zorvik::ui::GuiRuntime runtime(argc, argv);
-    return RUN_ALL_TESTS();
-}
