@@ -5,7 +5,8 @@ namespace {
 
 constexpr int kEnterKey = 13;
 
-// Centres of 按钮EX1 and 列表框EX1 in the main window's client area.
+// Centres of 按钮EX1 and 列表框EX1 in the main window's client area, in the
+// window's own pixels (as the controls' places are given).
 constexpr POINT kSearchButtonPoint{392, 44};
 constexpr POINT kTitleListPoint{256, 176};
 
@@ -33,12 +34,12 @@ void OnKeywordKey(AppContext& app, int keyCode, int /*isDown*/) {
 
 void MoveCursorToClientPoint(input::PointerInput& pointer, const WindowServices* window, int x,
                              int y) {
-    POINT point{0, 0};
+    POINT point{x, y};
     if (window != nullptr) {
-        const ScreenPoint origin = window->clientOrigin();
-        point = POINT{origin.x, origin.y};
+        const ScreenPoint onScreen = window->clientToScreen(x, y);
+        point = POINT{onScreen.x, onScreen.y};
     }
-    pointer.moveTo(point.x + x, point.y + y);
+    pointer.moveTo(point.x, point.y);
 }
 
 // The buttons act where the pointer is, so x and y are not needed.

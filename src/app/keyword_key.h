@@ -20,8 +20,9 @@ struct POINT {
 // Does nothing without pointer input or before the window exists.
 void OnKeywordKey(AppContext& app, int keyCode, int isDown);
 
-// Puts the pointer at (x, y) of the client area of `window`, or of the
-// screen when `window` is null.
+// Puts the pointer at (x, y) of the client area of `window`, counted in the
+// window's own pixels, or at (x, y) of the screen in the pointer's pixels
+// when `window` is null.
 void MoveCursorToClientPoint(input::PointerInput& pointer, const WindowServices* window, int x,
                              int y);
 

@@ -13,9 +13,9 @@ void MainWindowServices::openUrl(const Text& address) {
     ui::OpenUrl(address);
 }
 
-ScreenPoint MainWindowServices::clientOrigin() const {
-    const ui::Point origin = m_window.clientOrigin();
-    return ScreenPoint{origin.x, origin.y};
+ScreenPoint MainWindowServices::clientToScreen(int x, int y) const {
+    const ui::Point point = m_window.clientToDevicePixels(ui::Point{x, y});
+    return ScreenPoint{point.x, point.y};
 }
 
 }  // namespace zorvik

@@ -15,7 +15,7 @@ public:
 
     void showMessageBox(const Text& text) override;
     void openUrl(const Text& address) override;
-    ScreenPoint clientOrigin() const override;
+    ScreenPoint clientToScreen(int x, int y) const override;
 
 private:
     ui::MainWindow& m_window;

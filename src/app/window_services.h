@@ -25,8 +25,10 @@ public:
     // Hands `address` to the desktop's opener of web addresses; the outcome
     // is not reported.
     virtual void openUrl(const Text& address) = 0;
-    // The screen position of the main window's client-area origin now.
-    virtual ScreenPoint clientOrigin() const = 0;
+    // Where the point (x, y) of the main window's client area stands on the
+    // screen now, in the pointer's pixels. x and y count the window's own
+    // pixels, which on a scaled desktop are larger than the screen's.
+    virtual ScreenPoint clientToScreen(int x, int y) const = 0;
 
 protected:
     WindowServices() = default;

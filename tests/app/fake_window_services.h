@@ -11,7 +11,9 @@ class FakeWindowServices final : public WindowServices {
 public:
     void showMessageBox(const Text& text) override { messageBoxes.push_back(text); }
     void openUrl(const Text& address) override { openedAddresses.push_back(address); }
-    ScreenPoint clientOrigin() const override { return origin; }
+    ScreenPoint clientToScreen(int x, int y) const override {
+        return ScreenPoint{origin.x + x, origin.y + y};
+    }
 
     std::vector<Text> messageBoxes;
     std::vector<Text> openedAddresses;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,6 +69,11 @@ private:
 // button's clicks counted.
 class KeywordKeyOnX : public ::testing::Test {
 protected:
+    // Away from the stored place, and wholly on a screen of 1280 x 1024
+    // also when the desktop is scaled by 2.
+    static constexpr int kLeft = 100;
+    static constexpr int kTop = 150;
+
     void SetUp() override {
         ui::MainWindowEvents events;
         events.keywordKey = [this](int keyCode, int isDown) {
@@ -83,11 +91,18 @@ protected:
         app.pointer = pointer.get();
 
         window->show();
-        window->move(400, 300);
+        window->move(kLeft, kTop);
+        // The server's pixels per pixel of the window's own, from the sizes
+        // the server and the window give: 1, or the desktop's scale factor.
         ASSERT_TRUE(Eventually([&] {
             const std::vector<ui::ViewableWindow> shown = ui::ViewableTopLevelWindows();
-            return shown.size() == 1 && shown[0].x == 400 && shown[0].y == 300 &&
-                   window->clientOrigin() == ui::Point{400, 300};
+            if (shown.size() != 1) {
+                return false;
+            }
+            scale = static_cast<double>(shown[0].width) / window->width();
+            onServer = shown[0];
+            return onServer.x == Scaled(kLeft) && onServer.y == Scaled(kTop) &&
+                   window->clientOrigin() == ui::Point{kLeft, kTop};
         }));
         keywordBox = child<QLineEdit>("编辑框EX1");
         window->activate();
@@ -108,11 +123,23 @@ protected:
         return window->widget()->findChild<Widget*>(QString::fromUtf8(name));
     }
 
+    int Scaled(int pixels) const { return static_cast<int>(std::lround(pixels * scale)); }
+
+    // Where the point (x, y) of the client area stands on the server.
+    POINT OnServer(int x, int y) const {
+        return POINT{onServer.x + Scaled(x), onServer.y + Scaled(y)};
+    }
+
+    bool PointerAtClient(int x, int y) const {
+        const POINT at = OnServer(x, y);
+        return PointerAt(at.x, at.y);
+    }
+
     // Puts the pointer at (x, y) of the client area and waits until the
     // server has it there.
     void pointAt(int x, int y) {
         MoveCursorToClientPoint(*pointer, services.get(), x, y);
-        ASSERT_TRUE(Eventually([&] { return PointerAt(400 + x, 300 + y); }));
+        ASSERT_TRUE(Eventually([&] { return PointerAtClient(x, y); }));
     }
 
     void typeKey(unsigned long keysym) {
@@ -129,6 +156,8 @@ protected:
     std::unique_ptr<MainWindowServices> services;
     std::unique_ptr<input::PointerInput> pointer;
     QLineEdit* keywordBox = nullptr;
+    double scale = 1;
+    ui::ViewableWindow onServer;
 
     std::vector<KeyEvent> keys;
     int searchClicks = 0;
@@ -151,14 +180,28 @@ TEST_F(KeywordKeyOnX, EnterClicksTheSearchButtonTwiceThenTheTitleList) {
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front(), (KeyEvent{kEnter, 1}));
     const ui::ServerPointer at = ui::PointerOnServer();
-    EXPECT_EQ(at.x, 400 + 256);
-    EXPECT_EQ(at.y, 300 + 176);
+    const POINT listCentre = OnServer(256, 176);
+    EXPECT_EQ(at.x, listCentre.x);
+    EXPECT_EQ(at.y, listCentre.y);
     EXPECT_FALSE(at.leftDown);
-    const QWidget* under = QApplication::widgetAt(at.x, at.y);
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
     const QWidget* titles = child<QWidget>("列表框EX1");
     EXPECT_TRUE(under == titles || titles->isAncestorOf(under))
         << "the pointer is on the title list";
-    EXPECT_EQ(GetCursorPoint(*pointer), (POINT{656, 476}));
+    EXPECT_EQ(GetCursorPoint(*pointer), listCentre);
+}
+
+// The run on a scaled desktop is scaled: the server shows the window larger
+// by the factor that the environment asks of the toolkit.
+TEST_F(KeywordKeyOnX, TheServerShowsTheWindowAtTheDesktopsScale) {
+    double factor = 1;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (const char* value = std::getenv(name); value != nullptr && *value != '\0') {
+            factor *= std::atof(value);
+        }
+    }
+    EXPECT_EQ(onServer.width, static_cast<int>(std::lround(512 * factor)));
+    EXPECT_EQ(onServer.height, static_cast<int>(std::lround(334 * factor)));
 }
 
 TEST_F(KeywordKeyOnX, AnotherKeyNeitherMovesThePointerNorClicks) {
@@ -168,7 +211,7 @@ TEST_F(KeywordKeyOnX, AnotherKeyNeitherMovesThePointerNorClicks) {
     ASSERT_TRUE(Eventually([&] { return keys.size() == 2; }));
 
     EXPECT_EQ(keys, (std::vector<KeyEvent>{{kKeyA, 1}, {kKeyA, 0}}));
-    EXPECT_TRUE(PointerAt(400 + 392, 300 + 44));
+    EXPECT_TRUE(PointerAtClient(392, 44));
     // A left press of our own: once the button shows it down, any click
     // injected before it has arrived.
     MouseClick(*pointer, std::nullopt, std::nullopt, 3);
@@ -188,7 +231,7 @@ TEST_F(KeywordKeyOnX, ADisabledBoxRaisesNothing) {
     ASSERT_TRUE(Eventually([&] { return watch.sawRelease(Qt::Key_Return); }));
 
     EXPECT_TRUE(keys.empty());
-    EXPECT_TRUE(PointerAt(400 + 100, 300 + 310));
+    EXPECT_TRUE(PointerAtClient(100, 310));
     EXPECT_EQ(searchClicks, 0);
 }
 
@@ -213,7 +256,7 @@ TEST_F(KeywordKeyOnX, ClickTypeThreeLeavesTheLeftButtonDown) {
     MouseClick(*pointer, 0, 0, 3);
     ASSERT_TRUE(Eventually([&] { return searchButton->isDown(); }));
     EXPECT_TRUE(ui::PointerOnServer().leftDown);
-    EXPECT_TRUE(PointerAt(400 + 392, 300 + 44)) << "x and y move nothing";
+    EXPECT_TRUE(PointerAtClient(392, 44)) << "x and y move nothing";
     EXPECT_EQ(searchClicks, 0);
 
     pointer->release(input::PointerButton::Left);

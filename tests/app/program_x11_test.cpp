@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <thread>
@@ -162,6 +163,19 @@ TEST(ProgramOnX, SearchesPreviewsAndReadsBackThroughTheWindow) {
                                         "准备就绪", "读回成功!", "3"}));
 }
 
+// Where the point (x, y) of the main window's client area stands on the
+// server: the server shows the window larger than its own 512 pixels of
+// width on a scaled desktop.
+ui::ServerPointer ClientPointOnServer(int x, int y) {
+    const std::vector<ui::ViewableWindow> shown = ui::ViewableTopLevelWindows();
+    if (shown.size() != 1) {
+        return {-1, -1};
+    }
+    const double scale = static_cast<double>(shown[0].width) / 512;
+    return {shown[0].x + static_cast<int>(std::lround(x * scale)),
+            shown[0].y + static_cast<int>(std::lround(y * scale))};
+}
+
 // Runs on the GUI thread once the loop runs: once the harvest has ended,
 // types a keyword and Enter in the keyword box, and tells whether the
 // pointer ended on the centre of the title list, at client (256, 176), with
@@ -180,7 +194,9 @@ bool enterSearches() {
     ui::FakeServerKey(XK_Return, false);
     return QTest::qWaitFor([&] {
         const ui::ServerPointer pointer = ui::PointerOnServer();
-        return pointer.x == 50 + 256 && pointer.y == 50 + 176 && statusHolds("一共搜索到:2条目!");
+        const ui::ServerPointer listCentre = ClientPointOnServer(256, 176);
+        return pointer.x == listCentre.x && pointer.y == listCentre.y &&
+               statusHolds("一共搜索到:2条目!");
     });
 }
 

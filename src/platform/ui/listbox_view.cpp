@@ -20,6 +20,23 @@ ListboxView::ListboxView(QWidget* parent) : QListView(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+void ListboxView::reset() {
+    QListView::reset();
+    layOutIfShown();
+}
+
+void ListboxView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QListView::rowsInserted(parent, start, end);
+    layOutIfShown();
+}
+
+// A hidden view is laid out when it is shown, before its first paint.
+void ListboxView::layOutIfShown() {
+    if (isVisible()) {
+        executeDelayedItemsLayout();
+    }
+}
+
 void ListboxView::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const int row = rowAt(*this, *event);

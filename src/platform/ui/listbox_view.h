@@ -13,6 +13,13 @@ class ListboxView final : public QListView {
 public:
     explicit ListboxView(QWidget* parent = nullptr);
 
+    // Rows inserted or a reset are laid out at once, not on the view's next
+    // turn of the event loop: an insertion throws the layout away, and a
+    // paint of the rows alone before it is redone shows none of them. A
+    // compositing window manager can keep such a picture on screen when it
+    // misses the paint that follows a few milliseconds later.
+    void reset() override;
+
 signals:
     // The left button went down on the item in `row` (0-based).
     void leftPressed(int row);
@@ -24,12 +31,15 @@ signals:
                            Qt::KeyboardModifiers modifiers);
 
 protected:
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void layOutIfShown();
+
     int m_rightPressedRow = -1;
 };
 

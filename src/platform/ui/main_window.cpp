@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -156,6 +157,17 @@ void MainWindow::activate() {
 Point MainWindow::clientOrigin() const {
     const QPoint origin = m_parts->window->mapToGlobal(QPoint(0, 0));
     return Point{origin.x(), origin.y()};
+}
+
+// Qt scales each screen from its top-left corner, which stands at the same
+// place in both kinds of pixels.
+Point MainWindow::clientToDevicePixels(Point client) const {
+    const QWidget& window = *m_parts->window;
+    const QPoint onScreen = window.mapToGlobal(QPoint(client.x, client.y));
+    const QScreen* screen = window.screen();
+    const QPoint screenOrigin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
+    const QPoint device = screenOrigin + (onScreen - screenOrigin) * window.devicePixelRatioF();
+    return Point{device.x(), device.y()};
 }
 
 Rect MainWindow::screenRect() const {

@@ -54,6 +54,11 @@ public:
     void activate();
     // The screen position of the client area's top-left corner.
     Point clientOrigin() const;
+    // Where the point `client` of the client area stands on the screen in
+    // device pixels, the pixels of the display server and of its pointer.
+    // All other positions and sizes here count the window's own pixels,
+    // which on a scaled desktop are larger by the device pixel ratio.
+    Point clientToDevicePixels(Point client) const;
     // The primary screen's rectangle in screen pixels (it need not start at
     // (0, 0)), and the pointer.
     Rect screenRect() const;

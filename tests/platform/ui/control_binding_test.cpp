@@ -1,10 +1,13 @@
 // The controls' state shown in the widgets, and the user's input going back
 // into the state and out as events.
+#include "platform/ui/control_binding.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +163,43 @@ TEST(ControlBinding, PairsStreamedInPagesAllShowAcrossAClear) {
     EXPECT_EQ(shown(*titles, 0), QString::fromUtf8("标题 1101"));
     EXPECT_EQ(shown(*titles, 499), QString::fromUtf8("标题 2050"));
     EXPECT_EQ(shown(*links, 499), QStringLiteral("2050"));
+}
+
+// Pixels of `widget` as it paints itself now, darker than the list's white.
+int DarkPixels(QWidget& widget) {
+    const QImage picture = widget.grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The rows a sync inserts are in place for the very next paint of the list,
+// whatever the event loop runs first: a compositing window manager may keep
+// that paint on screen and drop the ones after it.
+TEST(ControlBinding, ThePaintRightAfterAnInsertionShowsTheRows) {
+    LoadedWindow loaded;
+    loaded.window->show();
+    auto* titles = loaded.child<QListView>("列表框EX1");
+    fill(loaded.controls, 5);
+    ASSERT_TRUE(EventuallyTrue([&] { return titles->model()->rowCount() == 5; }));
+    // Past the interval between insertions, the next sync inserts at once.
+    std::this_thread::sleep_for(ControlBinding::kRowInsertInterval * 2);
+
+    for (int i = 6; i <= 30; ++i) {
+        AddItemPair(loaded.controls.列表框EX1, "标题 "_t + ToText(i), loaded.controls.列表框EX2,
+                    "host/"_t + ToText(i));
+    }
+    // The binding's queued sync alone: no timer of the view runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ASSERT_EQ(titles->model()->rowCount(), 30);
+
+    QWidget& rows = *titles->viewport();
+    EXPECT_GT(DarkPixels(rows), 0) << "the rows are drawn";
+    EXPECT_EQ(titles->indexAt(QPoint(5, 5)).row(), 0);
 }
 
 TEST(ControlBinding, AHundredThousandItemsNeedNoWidgetPerRow) {
