@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/browser_engine.h"
+#include "platform/ui/web_address.h"
 
 namespace zorvik::ui {
 
@@ -29,7 +30,7 @@ void BrowserPane::navigate(const QString& address) {
     if (m_view == nullptr && !startEngine()) {
         return;
     }
-    m_view->load(QUrl::fromUserInput(address));
+    m_view->load(QUrl(WebAddress(address), QUrl::TolerantMode));
 }
 
 QUrl BrowserPane::url() const {
