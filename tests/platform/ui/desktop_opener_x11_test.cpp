@@ -73,12 +73,14 @@ TEST_F(DesktopOpener, GetsEachAddressAsItStandsWithNoShellBetween) {
     OpenUrl(gbk("127.0.0.1:8808/thread-7-1-1.html"));
     OpenUrl(gbk("ftp.example.org/thread-1.html"));
     OpenUrl(gbk("https://127.0.0.1:8808/a%zz%41.html"));
+    OpenUrl("http://127.0.0.1:8808/论坛.html"_t);
     OpenUrl(Text::fromBytes(shellWords));
 
-    EXPECT_EQ(linesOf(recorded(4)), (std::multiset<std::string>{
+    EXPECT_EQ(linesOf(recorded(5)), (std::multiset<std::string>{
                                         "1|http://127.0.0.1:8808/thread-7-1-1.html|",
                                         "1|http://ftp.example.org/thread-1.html|",
                                         "1|https://127.0.0.1:8808/a%zz%41.html|",
+                                        "1|http://127.0.0.1:8808/论坛.html|",
                                         "1|http://" + shellWords + "|",
                                     }));
     EXPECT_FALSE(std::filesystem::exists(marker));
