@@ -29,16 +29,16 @@ bool BackupArrays::addPair(const Text& link, const Text& title) {
     std::lock_guard lock(m_mutex);
     Arrays& arrays = *m_arrays;
     std::lock_guard arraysLock(arrays.mutex);
-    const auto [first, last] = arrays.pairsByHash.equal_range(hash);
-    for (auto held = first; held != last; ++held) {
-        if (arrays.BackupTitles.view(held->second) == title.bytes() &&
-            arrays.BackupLinks.view(held->second) == link.bytes()) {
-            return false;
-        }
+    const bool held = arrays.pairs.holds(hash, [&](int index) {
+        return arrays.BackupTitles.view(index) == title.bytes() &&
+               arrays.BackupLinks.view(index) == link.bytes();
+    });
+    if (held) {
+        return false;
     }
     arrays.BackupLinks.add(link);
     arrays.BackupTitles.add(title);
-    arrays.pairsByHash.emplace(hash, arrays.BackupTitles.count());
+    arrays.pairs.add(hash, arrays.BackupTitles.count());
     return true;
 }
 
@@ -50,7 +50,7 @@ void BackupArrays::clear() {
         std::lock_guard arraysLock(m_arrays->mutex);
         m_arrays->BackupLinks.clear();
         m_arrays->BackupTitles.clear();
-        m_arrays->pairsByHash.clear();
+        m_arrays->pairs.clear();
     } else {
         m_arrays = std::make_shared<Arrays>();
     }

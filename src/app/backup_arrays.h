@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <utility>
 
 #include "app/packed_text_array.h"
+#include "app/pair_index.h"
 #include "core/text.h"
 
 namespace zorvik {
@@ -62,8 +62,7 @@ struct BackupArrays::Reading::Arrays {
     mutable std::mutex mutex;  // guards both arrays and the index
     PackedTextArray BackupTitles;
     PackedTextArray BackupLinks;
-    // The index (1-based) of every pair, by the hash of its title and link.
-    std::unordered_multimap<std::size_t, int> pairsByHash;
+    PairIndex pairs;  // every pair of the two arrays
 };
 
 }  // namespace zorvik

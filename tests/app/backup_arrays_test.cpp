@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,24 @@ TEST(BackupArrays, AddsEachPairOnceInTheOrderOfItsFirstAddition) {
         EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(pairsOf(backup.read()), c.held);
     }
+}
+
+// Enough pairs for the index to grow many times over.
+TEST(BackupArrays, KeepsEachOfManyPairsOnceThroughRepeatedBackups) {
+    Pairs many;
+    for (int i = 1; i <= 5000; ++i) {
+        many.emplace_back(gbk("t") + Text::fromBytes(std::to_string(i % 1000)),
+                          gbk("h/") + Text::fromBytes(std::to_string(i)));
+    }
+    BackupArrays backup;
+    add(backup, many);
+    int addedAgain = 0;
+    for (const auto& [title, link] : many) {
+        addedAgain += backup.addPair(link, title) ? 1 : 0;
+    }
+
+    EXPECT_EQ(addedAgain, 0);
+    EXPECT_EQ(pairsOf(backup.read()), many);
 }
 
 TEST(BackupArrays, AClearWithNoReadingLeavesOnlyThePairsAddedAfterIt) {
