@@ -11,7 +11,7 @@ namespace {
 
 // Pair `index` of the title and link lists as {title, link}, read in one
 // step with the lists' length: none once the lists hold fewer items.
-std::optional<std::pair<Text, Text>> ShownPairAt(ui::MainWindowControls& controls, int index) {
+std::optional<std::pair<Text, Text>> shownPairAt(ui::MainWindowControls& controls, int index) {
     return controls.hub.read([&]() -> std::optional<std::pair<Text, Text>> {
         if (index > controls.列表框EX1.count()) {
             return std::nullopt;
@@ -36,7 +36,7 @@ void BackupLists(AppContext& app, const StopSignal& stop) {
         }
         // A read-back or a board switch may have emptied the lists since
         // the count was read: what they no longer hold is not backed up.
-        const std::optional<std::pair<Text, Text>> pair = ShownPairAt(controls, i);
+        const std::optional<std::pair<Text, Text>> pair = shownPairAt(controls, i);
         if (!pair) {
             break;
         }

@@ -30,6 +30,8 @@ void BrowserPane::navigate(const QString& address) {
     if (m_view == nullptr && !startEngine()) {
         return;
     }
+    // The engine takes a QUrl, which can hold a "%" only with two hex digits
+    // after it (a lone one goes as "%25"); the rest goes as it stands.
     m_view->load(QUrl(WebAddress(address), QUrl::TolerantMode));
 }
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QUrl>
 #include <cstdio>
 
 #include "platform/ui/main_window.h"
