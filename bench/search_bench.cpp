@@ -4,8 +4,13 @@
 //
 //   - the search: from the click until the status line shows "搜索完成!…",
 //     against `grep -i -F` over the same titles in a UTF-8 file (median of
-//     its runs);
+//     its runs); the first search (nothing backed up yet), a second search
+//     right after it (on its result) and a search after a read-back;
 //   - the read-back: from the click until it shows "读回成功!";
+//   - what the backup's duplicate check costs: the backup step of a first
+//     search (every pair new) against that of a search after a read-back
+//     (no pair new), and 100,000 pairs added to the backup arrays against
+//     the same pairs added to two plain arrays with no check;
 //   - the GUI thread's worst and p99 stall (gaps of a 1 ms timer) from each
 //     click until the view shows every row of the result;
 //   - resident memory with the titles harvested and backed up, against the
@@ -32,7 +37,9 @@
 #include <string>
 #include <vector>
 
+#include "app/backup_arrays.h"
 #include "app/main_window_services.h"
+#include "app/packed_text_array.h"
 #include "app/read_back.h"
 #include "app/search_button.h"
 #include "gui_gaps.h"
@@ -124,6 +131,10 @@ void writeTitles(const std::filesystem::path& file) {
 double medianOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double bestOf(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
 }
 
 double worstOf(const std::vector<double>& values) {
@@ -242,9 +253,14 @@ public:
     }
 
     // The steps are the backup, the emptying of the lists and the search.
+    // The status line is blanked first, so that a search right after a
+    // search is not taken as done by the status the first one left.
     Run search(const std::string& keyword) {
         m_controls.编辑框EX1.setText(Text::fromUtf8(keyword));
-        QApplication::processEvents();
+        m_controls.标签EX1.setText(Text());
+        while (!m_status->text().isEmpty()) {
+            QApplication::processEvents();
+        }
         return timed([this] { m_searchButton->click(); },
                      {"备份完成,开始搜索", "搜索开始......", "搜索完成!"});
     }
@@ -266,6 +282,9 @@ public:
         run.p99GapMs = gaps.percentileMs(0.99);
         return run;
     }
+
+    // As at the program's start: nothing backed up yet.
+    void clearBackup() { m_globals.Backup.clear(); }
 
     bool buttonsAsExpected(bool searchEnabled, bool readBackEnabled) const {
         return m_searchButton->isEnabled() == searchEnabled &&
@@ -360,8 +379,25 @@ void printGaps(const Series& series) {
         verdict(p99 <= kP99GapGoalMs));
 }
 
-// Searches for `keyword` and reads back, kRounds times; false when a run
-// went wrong (a count that grep does not confirm, a button left disabled).
+void printSearch(const char* what, const Series& searches, double grep) {
+    const double search = medianOf(searches.doneMs);
+    std::printf(
+        "  %s, click to final status: median %6.1f ms, worst %6.1f ms "
+        "(goal <= %.0f ms: %s); all rows shown: median %6.1f ms\n",
+        what, search, worstOf(searches.doneMs), kSearchGoalMs, verdict(search <= kSearchGoalMs),
+        medianOf(searches.shownMs));
+    std::printf("    against grep -i -F: ratio %.1f (goal <= %.0f: %s)\n", search / grep,
+                kGrepRatioGoal, verdict(search / grep <= kGrepRatioGoal));
+    std::printf(
+        "    by steps (medians): backup %.1f ms, emptying the lists %.1f ms, search %.1f ms\n",
+        medianOf(searches.stepMs[0]), medianOf(searches.stepMs[1]), medianOf(searches.stepMs[2]));
+    printGaps(searches);
+}
+
+// kRounds times: a first search for `keyword`, a second one right after it,
+// a read-back, a search after it and a read-back that shows the harvest
+// again. False when a run went wrong (a count that grep does not confirm,
+// a button left disabled).
 bool benchKeyword(Bench& bench, const std::string& keyword, const std::filesystem::path& folder) {
     const std::filesystem::path titles = folder / "titles.txt";
     const std::filesystem::path found = folder / "grep.out";
@@ -375,51 +411,93 @@ bool benchKeyword(Bench& bench, const std::string& keyword, const std::filesyste
         return false;
     }
 
-    Series searches, readBacks;
-    int searchCount = -1;
+    Series firsts, seconds, afterReadBacks, readBacks;
+    const auto searched = [&](Series& series) {
+        const Bench::Run run = bench.search(keyword);
+        series.add(run);
+        if (run.count != grepCount || !bench.buttonsAsExpected(true, true)) {
+            std::fprintf(stderr, "search found %d, grep %d\n", run.count, grepCount);
+            return false;
+        }
+        return true;
+    };
+    const auto readBack = [&] {
+        const Bench::Run run = bench.readBack();
+        readBacks.add(run);
+        if (run.count != kPairs || !bench.buttonsAsExpected(true, false)) {
+            std::fprintf(stderr, "read back %d pairs\n", run.count);
+            return false;
+        }
+        return true;
+    };
     for (int round = 0; round < kRounds; ++round) {
         if (!bench.buttonsAsExpected(true, false)) {
             std::fprintf(stderr, "the buttons are not as a search needs them\n");
             return false;
         }
-        const Bench::Run searched = bench.search(keyword);
-        searches.add(searched);
-        searchCount = searched.count;
-        if (searchCount != grepCount || !bench.buttonsAsExpected(true, true)) {
-            std::fprintf(stderr, "search found %d, grep %d\n", searchCount, grepCount);
-            return false;
-        }
-        const Bench::Run readBack = bench.readBack();
-        readBacks.add(readBack);
-        if (readBack.count != kPairs) {
-            std::fprintf(stderr, "read back %d pairs\n", readBack.count);
+        bench.clearBackup();
+        if (!searched(firsts) || !searched(seconds) || !readBack() || !searched(afterReadBacks) ||
+            !readBack()) {
             return false;
         }
     }
 
-    const double search = medianOf(searches.doneMs);
     const double grep = medianOf(grepMs);
-    std::printf("keyword \"%s\": %d of %d titles (%.1f %%), grep -i -F finds %d\n", keyword.c_str(),
-                searchCount, kPairs, 100.0 * searchCount / kPairs, grepCount);
     std::printf(
-        "  search, click to final status: median %6.1f ms, worst %6.1f ms "
-        "(goal <= %.0f ms: %s); all rows shown: median %6.1f ms\n",
-        search, worstOf(searches.doneMs), kSearchGoalMs, verdict(search <= kSearchGoalMs),
-        medianOf(searches.shownMs));
-    std::printf(
-        "    grep -i -F (UTF-8 file, %d runs): median %5.1f ms; ratio %.1f "
-        "(goal <= %.0f: %s)\n",
-        kGrepRuns, grep, search / grep, kGrepRatioGoal, verdict(search / grep <= kGrepRatioGoal));
-    std::printf(
-        "    by steps (medians): backup %.1f ms, emptying the lists %.1f ms, search %.1f ms\n",
-        medianOf(searches.stepMs[0]), medianOf(searches.stepMs[1]), medianOf(searches.stepMs[2]));
-    printGaps(searches);
+        "keyword \"%s\": %d of %d titles (%.1f %%), grep -i -F finds %d; grep -i -F (UTF-8 "
+        "file, %d runs): median %5.1f ms\n",
+        keyword.c_str(), grepCount, kPairs, 100.0 * grepCount / kPairs, grepCount, kGrepRuns, grep);
+    printSearch("first search", firsts, grep);
+    printSearch("second search right after it", seconds, grep);
+    printSearch("search after a read-back", afterReadBacks, grep);
     std::printf(
         "  read-back, click to \"读回成功!\": median %6.1f ms, worst %6.1f ms; "
         "all rows shown: median %6.1f ms\n",
         medianOf(readBacks.doneMs), worstOf(readBacks.doneMs), medianOf(readBacks.shownMs));
     printGaps(readBacks);
     return true;
+}
+
+// The duplicate check alone, off the window: kPairs pairs added to the
+// backup arrays when none is held yet and when all are, against the same
+// pairs added to two plain arrays.
+void benchDuplicateCheck() {
+    std::vector<Text> titles, links;
+    for (int n = 1; n <= kPairs; ++n) {
+        titles.push_back(Text::fromUtf8(titleAt(n)));
+        links.push_back(linkAt(n));
+    }
+    const auto timedMs = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    std::vector<double> plainMs, newMs, heldMs;
+    for (int round = 0; round < kRounds; ++round) {
+        PackedTextArray plainTitles, plainLinks;
+        plainMs.push_back(timedMs([&] {
+            for (int i = 0; i < kPairs; ++i) {
+                plainLinks.add(links[i]);
+                plainTitles.add(titles[i]);
+            }
+        }));
+        BackupArrays backup;
+        newMs.push_back(timedMs([&] {
+            for (int i = 0; i < kPairs; ++i) {
+                backup.addPair(links[i], titles[i]);
+            }
+        }));
+        heldMs.push_back(timedMs([&] {
+            for (int i = 0; i < kPairs; ++i) {
+                backup.addPair(links[i], titles[i]);
+            }
+        }));
+    }
+    std::printf(
+        "duplicate check, %d pairs into the backup arrays (best of %d): every pair new %.1f ms, "
+        "every pair held already %.1f ms; into two plain arrays with no check %.1f ms\n",
+        kPairs, kRounds, bestOf(newMs), bestOf(heldMs), bestOf(plainMs));
 }
 
 int run() {
@@ -461,6 +539,9 @@ int run() {
             "resident memory: idle window %.1f MiB, harvested %.1f MiB, harvested and "
             "backed up %.1f MiB: %.1f MiB more than idle (goal <= %.0f MiB: %s)\n",
             idle, afterHarvest, backedUp, grown, kMemoryGoalMiB, verdict(grown <= kMemoryGoalMiB));
+    }
+    if (result == 0) {
+        benchDuplicateCheck();
     }
     std::filesystem::remove_all(folder);
     return result;

@@ -5,14 +5,16 @@
 #include <utility>
 
 #include "app/packed_text_array.h"
+#include "app/pair_index.h"
 #include "core/text.h"
 
 namespace zorvik {
 
 // `BackupTitles` and `BackupLinks`: the backup of the title and link lists,
-// parallel and 1-based, shared by workers that may overlap. A pair is added
-// in one step and the arrays are emptied in one step, so no reader ever
-// sees a title without its link.
+// parallel and 1-based, shared by workers that may overlap. They hold every
+// pair (a title with its link) that was ever added, each once, in the order
+// of its first addition. A pair is added in one step, so no reader ever sees
+// a title without its link.
 class BackupArrays final {
 public:
     BackupArrays();
@@ -20,8 +22,8 @@ public:
     BackupArrays& operator=(const BackupArrays&) = delete;
 
     // What a reader works on: the pairs the arrays held when the reading
-    // began, read one at a time. Emptying the arrays later does not change
-    // what it reads.
+    // began, read one at a time. Pairs added later, and emptying the arrays,
+    // do not change what it reads.
     class Reading final {
     public:
         int count() const { return m_count; }
@@ -38,10 +40,10 @@ public:
         int m_count;
     };
 
-    // Adds a pair at the end: the link of a pair goes in before its title.
-    void addPair(const Text& link, const Text& title);
-    // Empties both arrays. Storage that no reading holds is kept for the
-    // next pairs, so a backup after a backup does not grow the arrays anew.
+    // Adds the pair at the end, the link before the title, unless the arrays
+    // hold it already (the same title with the same link). True when added.
+    bool addPair(const Text& link, const Text& title);
+    // Empties both arrays (the program's start and end).
     void clear();
     Reading read() const;
     int count() const;
@@ -56,9 +58,10 @@ private:
 };
 
 struct BackupArrays::Reading::Arrays {
-    mutable std::mutex mutex;  // guards both arrays
+    mutable std::mutex mutex;  // guards both arrays and the index
     PackedTextArray BackupTitles;
     PackedTextArray BackupLinks;
+    PairIndex pairs;  // every pair of the two arrays
 };
 
 }  // namespace zorvik

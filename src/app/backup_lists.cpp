@@ -1,9 +1,26 @@
 #include "app/backup_lists.h"
 
+#include <optional>
+#include <utility>
+
 #include "app/search_backup.h"
 #include "app/worker_start.h"
 
 namespace zorvik {
+namespace {
+
+// Pair `index` of the title and link lists as {title, link}, read in one
+// step with the lists' length: none once the lists hold fewer items.
+std::optional<std::pair<Text, Text>> shownPairAt(ui::MainWindowControls& controls, int index) {
+    return controls.hub.read([&]() -> std::optional<std::pair<Text, Text>> {
+        if (index > controls.列表框EX1.count()) {
+            return std::nullopt;
+        }
+        return ItemPairAt(controls.列表框EX1, controls.列表框EX2, index);
+    });
+}
+
+}  // namespace
 
 void BackupLists(AppContext& app, const StopSignal& stop) {
     ui::MainWindowControls& controls = app.controls;
@@ -12,14 +29,18 @@ void BackupLists(AppContext& app, const StopSignal& stop) {
                                   writer)) {
         return;
     }
-    // The backup holds what the lists show now, nothing of earlier backups.
-    app.globals.Backup.clear();
     const int count = controls.列表框EX1.count();
     for (int i = 1; i <= count; ++i) {
         if (stop.requested()) {
             return;
         }
-        const auto [title, link] = ItemPairAt(controls.列表框EX1, controls.列表框EX2, i);
+        // A read-back or a board switch may have emptied the lists since
+        // the count was read: what they no longer hold is not backed up.
+        const std::optional<std::pair<Text, Text>> pair = shownPairAt(controls, i);
+        if (!pair) {
+            break;
+        }
+        const auto& [title, link] = *pair;
         app.globals.Backup.addPair(link, title);
     }
     if (!controls.标签EX1.setText("备份完成,开始搜索"_t, writer)) {

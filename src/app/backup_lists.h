@@ -5,8 +5,9 @@
 
 namespace zorvik {
 
-// The backup worker's body: copies every pair of the title and link lists
-// into the backup arrays (emptied first), then starts the search worker.
+// The backup worker's body: adds every pair of the title and link lists
+// that the backup arrays do not hold yet, in list order, then starts the
+// search worker.
 // Once stopped it writes nothing more and ends at once.
 void BackupLists(AppContext& app, const StopSignal& stop);
 void BackupListsThread(AppContext& app, const StopSignal& stop);

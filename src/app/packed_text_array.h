@@ -26,13 +26,16 @@ public:
     }
     int count() const { return static_cast<int>(m_ends.size()); }
     // Item `index` (1-based); the empty text when there is no such item.
-    Text item(int index) const {
+    Text item(int index) const { return Text::fromBytes(view(index)); }
+    // The bytes of item `index` in place, valid until the next add() or
+    // clear(); empty when there is no such item.
+    std::string_view view(int index) const {
         if (index < 1 || index > count()) {
             return {};
         }
         const std::size_t end = m_ends[static_cast<std::size_t>(index - 1)];
         const std::size_t begin = index == 1 ? 0 : m_ends[static_cast<std::size_t>(index - 2)];
-        return Text::fromBytes(std::string_view(m_bytes).substr(begin, end - begin));
+        return std::string_view(m_bytes).substr(begin, end - begin);
     }
 
 private:

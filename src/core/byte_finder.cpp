@@ -1,33 +1,31 @@
 #include "core/byte_finder.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+
+#include "core/unit_scan.h"
 
 namespace zorvik::detail {
 namespace {
 
-constexpr std::array<unsigned char, 256> makeAsciiFold() {
-    std::array<unsigned char, 256> fold{};
-    for (int b = 0; b < 256; ++b) {
-        fold[b] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-    }
-    return fold;
-}
-constexpr std::array<unsigned char, 256> kFold = makeAsciiFold();
-
-bool hasAsciiLetter(std::string_view bytes) {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 }  // namespace
 
 ByteFinder::ByteFinder(std::string_view text, std::string_view sought, bool ignoreCase)
-    : m_text(text), m_sought(sought), m_ignoreCase(ignoreCase && hasAsciiLetter(sought)) {
-    if (m_ignoreCase) {
-        for (char c : sought) {
-            m_folded.push_back(static_cast<char>(kFold[static_cast<unsigned char>(c)]));
+    : m_text(text), m_sought(sought), m_ignoreCase(false) {
+    if (!ignoreCase) {
+        return;
+    }
+    m_folded.assign(sought);
+    m_foldBits.assign(sought.size(), '\0');
+    for (std::size_t i = 0; i < sought.size(); i += unitWidth(sought, i)) {
+        if (isAsciiLetter(sought[i])) {
+            m_folded[i] = static_cast<char>(sought[i] | 0x20);
+            m_foldBits[i] = 0x20;
+            m_ignoreCase = true;
         }
     }
 }
@@ -35,6 +33,7 @@ ByteFinder::ByteFinder(std::string_view text, std::string_view sought, bool igno
 std::size_t ByteFinder::nextFolded(std::size_t from) const {
     const auto* text = reinterpret_cast<const unsigned char*>(m_text.data());
     const auto* sought = reinterpret_cast<const unsigned char*>(m_folded.data());
+    const auto* foldBits = reinterpret_cast<const unsigned char*>(m_foldBits.data());
     const std::size_t length = m_folded.size();
     if (m_text.size() < length) {
         return std::string_view::npos;
@@ -43,7 +42,7 @@ std::size_t ByteFinder::nextFolded(std::size_t from) const {
     for (std::size_t i = nextCandidate(from, last); i != std::string_view::npos;
          i = nextCandidate(i + 1, last)) {
         std::size_t k = 1;
-        while (k < length && kFold[text[i + k]] == sought[k]) {
+        while (k < length && (text[i + k] | foldBits[k]) == sought[k]) {
             ++k;
         }
         if (k == length) {

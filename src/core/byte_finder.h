@@ -8,7 +8,10 @@
 namespace zorvik::detail {
 
 // Finds a byte string (not empty) in a text wherever it occurs, with no
-// regard for units. ignoreCase folds the ASCII letters only.
+// regard for units. ignoreCase folds the ASCII letters that are characters
+// of their own in the sought text; the second byte of a double-byte
+// character is always compared exactly. A hit that begins a unit of the text
+// therefore folds exactly the text's single-byte characters.
 class ByteFinder final {
 public:
     ByteFinder(std::string_view text, std::string_view sought, bool ignoreCase);
@@ -36,7 +39,10 @@ private:
     std::string_view m_text;
     std::string_view m_sought;
     bool m_ignoreCase;
-    std::string m_folded;  // the sought text with its capitals in lower case
+    std::string m_folded;  // the sought text, its single-byte capitals in lower case
+    // Per sought byte: 0x20 where it is a small letter standing alone (a text
+    // byte matches it when the byte ORed with 0x20 equals it), 0 elsewhere.
+    std::string m_foldBits;
 };
 
 }  // namespace zorvik::detail

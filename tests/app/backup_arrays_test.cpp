@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,14 +40,70 @@ TEST(BackupArrays, GivesBackEveryPairWholeAndInOrderAndEmptyTextsOutsideThem) {
     EXPECT_EQ(reading.pairAt(4), (std::pair<Text, Text>{}));
 }
 
+TEST(BackupArrays, AddsEachPairOnceInTheOrderOfItsFirstAddition) {
+    const std::pair<Text, Text> a{gbk("Linux news"), gbk("h/t1")};
+    const std::pair<Text, Text> sameTitle{gbk("Linux news"), gbk("h/t2")};
+    const std::pair<Text, Text> sameLink{"西湖"_t, gbk("h/t1")};
+    // The title and the link joined would be the same bytes.
+    const std::pair<Text, Text> shiftedBytes{gbk("Linux newsh"), gbk("/t1")};
+    const std::pair<Text, Text> empty{};
+    struct Case {
+        const char* what;
+        Pairs added;
+        std::vector<bool> taken;
+        Pairs held;
+    };
+    const Case cases[] = {
+        {"the same pair again", {a, a}, {true, false}, {a}},
+        {"the same title with another link",
+         {a, sameTitle, a},
+         {true, true, false},
+         {a, sameTitle}},
+        {"the same link with another title", {a, sameLink}, {true, true}, {a, sameLink}},
+        {"bytes moved between title and link", {a, shiftedBytes}, {true, true}, {a, shiftedBytes}},
+        {"empty texts", {empty, a, empty}, {true, true, false}, {empty, a}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BackupArrays backup;
+        std::vector<bool> taken;
+        for (const auto& [title, link] : c.added) {
+            taken.push_back(backup.addPair(link, title));
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(pairsOf(backup.read()), c.held);
+    }
+}
+
+// Enough pairs for the index to grow many times over.
+TEST(BackupArrays, KeepsEachOfManyPairsOnceThroughRepeatedBackups) {
+    Pairs many;
+    for (int i = 1; i <= 5000; ++i) {
+        many.emplace_back(gbk("t") + Text::fromBytes(std::to_string(i % 1000)),
+                          gbk("h/") + Text::fromBytes(std::to_string(i)));
+    }
+    BackupArrays backup;
+    add(backup, many);
+    int addedAgain = 0;
+    for (const auto& [title, link] : many) {
+        addedAgain += backup.addPair(link, title) ? 1 : 0;
+    }
+
+    EXPECT_EQ(addedAgain, 0);
+    EXPECT_EQ(pairsOf(backup.read()), many);
+}
+
 TEST(BackupArrays, AClearWithNoReadingLeavesOnlyThePairsAddedAfterIt) {
     BackupArrays backup;
     add(backup, kFirst);
     backup.clear();
     EXPECT_EQ(backup.count(), 0);
     add(backup, kSecond);
+    add(backup, kFirst);
 
-    EXPECT_EQ(pairsOf(backup.read()), kSecond);
+    EXPECT_EQ(pairsOf(backup.read()),
+              (Pairs{kSecond[0], kSecond[1], kFirst[0], kFirst[1], kFirst[2]}))
+        << "the pairs cleared away are new again";
 }
 
 TEST(BackupArrays, AReadingKeepsThePairsItBeganWithThroughClearsAndAdditions) {

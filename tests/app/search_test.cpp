@@ -128,19 +128,102 @@ TEST_F(Search, ReadBackBringsBackWhatTheListsShowedBeforeTheSearch) {
     EXPECT_EQ(backupOf(globals), harvested) << "a read-back leaves the backup as it is";
 }
 
-// Every backup starts empty, so no title shows twice however searches and
-// read-backs follow one another.
-TEST_F(Search, SearchesAfterSearchesAndReadBacksShowEveryTitleOnce) {
+// The backup keeps every pair it has seen, once: nothing a search does can
+// lose a pair, and no title shows twice however searches and read-backs
+// follow one another.
+TEST_F(Search, SearchesAndReadBacksWorkOnEveryPairEverShown) {
+    const Text kReadBack;  // a step with no keyword reads back
+    struct Case {
+        const char* what;
+        std::vector<Text> steps;
+        Pairs shown;
+    };
+    const Pairs all = harvested;
+    const Case cases[] = {
+        {"a search that found nothing, then another search",
+         {gbk("windows"), gbk("linux")},
+         {harvested[0], harvested[2], harvested[4]}},
+        {"a search that found nothing, then a read-back", {gbk("windows"), kReadBack}, all},
+        {"a second search searches every pair, not the first result",
+         {gbk("linux"), "中文"_t},
+         {harvested[1], harvested[4]}},
+        // as when Enter clicks the search button twice on a short list
+        {"the same search twice",
+         {gbk("linux"), gbk("LINUX")},
+         {harvested[0], harvested[2], harvested[4]}},
+        {"a search after a read-back",
+         {gbk("linux"), kReadBack, gbk("linux")},
+         {harvested[0], harvested[2], harvested[4]}},
+        {"a read-back after two searches", {gbk("windows"), gbk("linux"), kReadBack}, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        globals.Backup.clear();
+        ClearBoth(controls.列表框EX1, controls.列表框EX2);
+        addPairs(harvested);
+
+        for (const Text& step : c.steps) {
+            step.empty() ? readBack() : searchFor(step);
+        }
+
+        EXPECT_EQ(pairs(), c.shown);
+        EXPECT_EQ(backupOf(globals), harvested) << "each pair once, in list order";
+    }
+}
+
+// After a board switch a search and a read-back also take in the pairs of
+// the boards backed up before.
+TEST_F(Search, ABoardSwitchKeepsTheBoardsBackedUpBefore) {
+    const Pairs otherBoard{
+        {gbk("other linux"), gbk("h/o1")}, {gbk("other"), gbk("h/o2")}, harvested[1]};
     searchFor(gbk("linux"));
-    searchFor("中文"_t);
-    EXPECT_EQ(pairs(), (Pairs{harvested[4]})) << "searched within the first result";
+    ClearBoth(controls.列表框EX1, controls.列表框EX2);  // the switch, then its harvest
+    addPairs(otherBoard);
+
+    searchFor(gbk("linux"));
+    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4], otherBoard[0]}));
 
     readBack();
-    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4]}));
+    Pairs both = harvested;
+    both.insert(both.end(), otherBoard.begin(), otherBoard.begin() + 2);
+    EXPECT_EQ(pairs(), both) << "a pair both boards showed comes back once";
+}
 
-    searchFor(gbk("LINUX"));
-    EXPECT_EQ(pairs(), (Pairs{harvested[0], harvested[2], harvested[4]}));
-    EXPECT_EQ(globals.Backup.count(), 3);
+// A read-back or a board switch can empty the lists while a backup walks
+// them: the backup ends at the lists' end and adds no pair they no longer
+// hold.
+TEST_F(Search, ABackupEndsWhereListsEmptiedUnderItEnd) {
+    constexpr int kShown = 20000;
+    Pairs shown;
+    for (int i = 1; i <= kShown; ++i) {
+        shown.emplace_back(gbk("t") + ToText(i), gbk("h/") + ToText(i));
+    }
+    bool emptiedMidway = false;
+    for (int attempt = 0; attempt < 10 && !emptiedMidway; ++attempt) {
+        globals.Backup.clear();
+        ClearBoth(controls.列表框EX1, controls.列表框EX2);
+        addPairs(shown);
+        controls.编辑框EX1.setText(gbk("t"));
+        OnSearchButtonClicked(app);
+        // The controls' lock serves its waiters in turn, so these reads
+        // come between the backup's reads of two items; under the lock the
+        // backup cannot read on until the lists are empty.
+        int backedUp = 0;
+        while (backedUp < kShown && !emptiedMidway) {
+            emptiedMidway = controls.hub.read([&] {
+                backedUp = globals.Backup.count();
+                return backedUp > 0 && backedUp < kShown &&
+                       ClearBoth(controls.列表框EX1, controls.列表框EX2);
+            });
+        }
+        waitForWorkers();
+    }
+    ASSERT_TRUE(emptiedMidway) << "every backup ended before the lists could be emptied";
+
+    const Pairs backup = backupOf(globals);
+    EXPECT_LT(backup.size(), shown.size());
+    EXPECT_TRUE(std::equal(backup.begin(), backup.end(), shown.begin()))
+        << "only pairs the lists held, in their order";
 }
 
 TEST_F(Search, AClickWhileAPreviewIsShownOnlyClosesIt) {

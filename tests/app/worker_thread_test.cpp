@@ -130,7 +130,7 @@ TEST_F(StoppedWorkers, ASearchOrReadBackStopsAtTheFirstRefusedWrite) {
 }
 
 TEST_F(StoppedWorkers, AStoppedBackupStartsNoSearch) {
-    addPairs({{gbk("t1"), gbk("l1")}});
+    addPairs({{gbk("a title not backed up"), gbk("its link")}});
     StopSignal stop;
     stopWhen(stop, [this] { return !controls.标签EX1.text().empty(); });
 
@@ -138,7 +138,7 @@ TEST_F(StoppedWorkers, AStoppedBackupStartsNoSearch) {
     waitForWorkers();
     controls.hub.setChangeListener(nullptr);
 
-    EXPECT_EQ(globals.Backup.count(), 0);
+    EXPECT_EQ(globals.Backup.count(), kPairs) << "the stopped backup added nothing";
     EXPECT_EQ(pairs().size(), 1u) << "no search emptied the lists";
 }
 

@@ -76,6 +76,35 @@ TEST(TextFind, FollowsItsPositionRules) {
     }
 }
 
+// Ignoring case folds only the letters that are characters of their own:
+// the second byte of a double-byte character is compared exactly, even
+// where it has the value of an ASCII letter.
+TEST(TextFind, IgnoringCaseLeavesTheSecondByteOfACharacterAsItIs) {
+    struct Case {
+        const char* what;
+        Text text;
+        Text sought;
+        int expected;
+    };
+    const Case cases[] = {
+        {"長 does not find 閘", "閘"_t, "長"_t, -1},
+        {"閘 does not find 長", "長"_t, "閘"_t, -1},
+        {"門 does not find 閠", "閠"_t, "門"_t, -1},
+        {"說 does not find 誇", "誇"_t, "說"_t, -1},
+        {"within a longer text", "关于閘门的问题"_t, "長"_t, -1},
+        {"after an ASCII letter that folds", "x閘Linux"_t, "X長"_t, -1},
+        {"a character finds itself", "x長Linux"_t, "X長l"_t, 1},
+        {"the letters around a character still fold", "x長Linux"_t, "長LINUX"_t, 2},
+        {"a sought text ending in a first byte", "AB長"_t, gbk("ab\xE9"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TextFind(c.text, c.sought, 0, true), c.expected);
+    }
+    EXPECT_EQ(TextReplace("閘長"_t, "長"_t, gbk("-"), 1, std::nullopt, false), "閘-"_t)
+        << "a replace that ignores case compares the same way";
+}
+
 TEST(TextFind, NeverMatchesInsideALongRunOfDoubleByteCharacters) {
     std::string page;
     for (int i = 0; i < 5000; ++i) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/browser_engine.h"
+#include "platform/ui/web_address.h"
 
 namespace zorvik::ui {
 
@@ -29,7 +30,9 @@ void BrowserPane::navigate(const QString& address) {
     if (m_view == nullptr && !startEngine()) {
         return;
     }
-    m_view->load(QUrl::fromUserInput(address));
+    // The engine takes a QUrl, which can hold a "%" only with two hex digits
+    // after it (a lone one goes as "%25"); the rest goes as it stands.
+    m_view->load(QUrl(WebAddress(address), QUrl::TolerantMode));
 }
 
 QUrl BrowserPane::url() const {

@@ -26,8 +26,8 @@ public:
                          QStringList modulePlaces = BrowserModulePlaces());
     ~BrowserPane() override;
 
-    // Loads the page at `address` as the user would type it; the empty
-    // address gives a blank page.
+    // Loads the page at `address`, with "http://" in front when it names no
+    // scheme; the empty address gives a blank page.
     void navigate(const QString& address);
 
     bool engineStarted() const { return m_view != nullptr; }

@@ -1,14 +1,14 @@
 #include "platform/ui/gui_runtime.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
 #include <cstdio>
 
 #include "platform/ui/main_window.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/web_address.h"
 #include "platform/ui/x11_display.h"
 #include "platform/ui/x11_key_repeat.h"
 
@@ -100,12 +100,14 @@ void ShowMessageBox(const Text& text) {
 }
 
 // No shell stands between the address and the opener: the desktop's opener
-// is started with the address as its one argument.
+// is started with the address as its one argument. It is started here, not
+// through QDesktopServices, because that hands on the address as QUrl
+// encodes it, and QUrl rewrites a "%" without two hex digits after it.
 void OpenUrl(const Text& address) {
     if (address.empty()) {
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromUserInput(TextToQString(address)));
+    QProcess::startDetached(QStringLiteral("xdg-open"), {WebAddress(TextToQString(address))});
 }
 
 void ProcessPendingEvents() {

@@ -42,9 +42,9 @@ bool LoadMainWindow(MainWindowControls& controls, const MainWindowEvents& events
 // an OK button alone, modal for the whole GUI thread; returns when closed.
 void ShowMessageBox(const Text& text);
 
-// Hands `address` to the desktop's opener of addresses, as typed by a user:
-// an address without a scheme is opened as a web address; the empty address
-// opens nothing. The outcome is not reported.
+// Hands `address` to the desktop's opener of addresses as it stands, with
+// "http://" in front when it names no scheme; the empty address opens
+// nothing. The outcome is not reported.
 void OpenUrl(const Text& address);
 
 // Dispatches every event pending for the GUI thread, then returns.

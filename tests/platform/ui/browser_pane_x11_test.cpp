@@ -83,5 +83,28 @@ TEST(BrowserPaneOnX, TheFirstPreviewLoadsTheEngineFromItsModuleAndFetchesThePage
     EXPECT_TRUE(QLoggingCategory("qt.webenginecontext").isWarningEnabled());
 }
 
+// A host whose name begins like a scheme's ("ftp.") is still loaded over
+// http; the browser takes every name under localhost for this machine.
+TEST(BrowserPaneOnX, AnAddressWithoutSchemeIsLoadedOverHttp) {
+    test::LoopbackHttpServer server([](const test::ReceivedRequest&) {
+        return test::HttpResponse(200, {"Content-Type: text/html; charset=utf-8"},
+                                  "<html><body>ftp</body></html>");
+    });
+    LoadedWindow loaded;
+    loaded.window->show();
+    auto* browser = loaded.child<BrowserPane>("超文本浏览框1");
+    const std::string port = server.authority().substr(server.authority().rfind(':'));
+    const std::string address = "ftp.localhost" + port + "/thread-7-1-1.html";
+
+    loaded.controls.超文本浏览框1.navigate(Text::fromBytes(address));
+    loaded.controls.超文本浏览框1.setVisible(true);
+
+    ASSERT_TRUE(EventuallyTrue([&] { return browser->engineStarted(); }))
+        << browser->unavailableText().toStdString();
+    EXPECT_TRUE(EventuallyTrue([&] { return requested(server, "GET /thread-7-1-1.html HTTP/1.1"); },
+                               std::chrono::seconds(60)));
+    EXPECT_EQ(browser->url(), QUrl(QString::fromStdString("http://" + address)));
+}
+
 }  // namespace
 }  // namespace zorvik::ui

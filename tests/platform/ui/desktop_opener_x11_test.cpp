@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -54,17 +55,34 @@ protected:
     const std::filesystem::path record = folder.path() / "record";
 };
 
-TEST_F(DesktopOpener, GetsEachAddressAsOneWebAddressWithNoShellBetween) {
+// The openers run side by side, so their lines come in any order.
+std::multiset<std::string> linesOf(const std::string& text) {
+    std::multiset<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.insert(line);
+    }
+    return lines;
+}
+
+TEST_F(DesktopOpener, GetsEachAddressAsItStandsWithNoShellBetween) {
     const std::filesystem::path marker = folder.path() / "marker";
+    const std::string shellWords = "127.0.0.1:8808/a b;$(touch " + marker.string() + ")";
 
     OpenUrl(Text());  // opens nothing
     OpenUrl(gbk("127.0.0.1:8808/thread-7-1-1.html"));
-    OpenUrl(gbk("127.0.0.1:8808/a b;$(touch ") + Text::fromBytes(marker.string()) + gbk(")"));
+    OpenUrl(gbk("ftp.example.org/thread-1.html"));
+    OpenUrl(gbk("https://127.0.0.1:8808/a%zz%41.html"));
+    OpenUrl("http://127.0.0.1:8808/论坛.html"_t);
+    OpenUrl(Text::fromBytes(shellWords));
 
-    EXPECT_EQ(recorded(2),
-              "1|http://127.0.0.1:8808/thread-7-1-1.html|\n"
-              "1|http://127.0.0.1:8808/a%20b;$(touch%20" +
-                  marker.string() + ")|\n");
+    EXPECT_EQ(linesOf(recorded(5)), (std::multiset<std::string>{
+                                        "1|http://127.0.0.1:8808/thread-7-1-1.html|",
+                                        "1|http://ftp.example.org/thread-1.html|",
+                                        "1|https://127.0.0.1:8808/a%zz%41.html|",
+                                        "1|http://127.0.0.1:8808/论坛.html|",
+                                        "1|http://" + shellWords + "|",
+                                    }));
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 

@@ -1,14 +1,13 @@
-// The runtime's message box, the address opener and the text boundary.
+// The runtime's message box and the text boundary (the address opener is
+// tested against a stand-in opener in desktop_opener_x11_test.cpp).
 #include "platform/ui/gui_runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
-#include <QUrl>
 
 #include "platform/ui/qt_text.h"
 #include "support/text_printer.h"
@@ -50,28 +49,6 @@ TEST(ShowMessageBox, ShowsTheTextWithAnOkButtonAloneAndReturnsWhenClosed) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl& url) { opened.push_back(url); }
-
-public:
-    std::vector<QUrl> opened;
-};
-
-TEST(OpenUrl, HandsAnAddressWithoutSchemeToTheOpenerAsAWebAddress) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
-    OpenUrl("127.0.0.1:8808/thread-7-1-1.html"_t);
-    OpenUrl("http://127.0.0.1:8808/论坛.html"_t);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-
-    ASSERT_EQ(catcher.opened.size(), 2u);
-    EXPECT_EQ(catcher.opened[0], QUrl(QStringLiteral("http://127.0.0.1:8808/thread-7-1-1.html")));
-    EXPECT_EQ(catcher.opened[1].path(), QString::fromUtf8("/论坛.html"));
-}
-
 TEST(QtText, GbkBecomesUtf16WhenShownAndTypedTextBecomesGbk) {
     EXPECT_EQ(TextToQString(gbk("\xD6\xD0\xCE\xC4 ok")), QString::fromUtf8("中文 ok"));
     EXPECT_EQ(QStringToText(QString::fromUtf8("中文 ok")), gbk("\xD6\xD0\xCE\xC4 ok"));
@@ -82,5 +59,3 @@ TEST(QtText, GbkBecomesUtf16WhenShownAndTypedTextBecomesGbk) {
 
 }  // namespace
 }  // namespace zorvik::ui
-
-#include "gui_runtime_test.moc"
