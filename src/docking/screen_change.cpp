@@ -25,12 +25,9 @@ void FollowScreenChange(Docking& docking) {
     if (state.DockEdge == kNotDocked || window.minimized()) {
         return;
     }
-    state.SlideState = kNoSlide;
     const ui::Rect screen = window.screenRect();
     const bool slidAway = state.IsHidden != 0;
-    if (slidAway) {
-        state.SlideState = kSlidingAway;
-    }
+    state.SlideState = slidAway ? kSlidingAway : kNoSlide;
     switch (state.DockEdge) {
         case kLeftEdge:
             window.moveTop(Along(window.top(), window.height(), screen.top, screen.bottom));
