@@ -37,10 +37,15 @@ public:
         writes.emplace_back(keyAddress, name, value);
         return true;
     }
+    bool forgetCookie(std::string_view keyAddress, std::string_view name) override {
+        forgets.emplace_back(std::string(keyAddress) + " " + std::string(name));
+        return true;
+    }
 
     std::map<std::string, std::string> texts;
     std::vector<std::string> readKeys;
     std::vector<Write> writes;
+    std::vector<std::string> forgets;
 };
 
 TEST(ReadStoredCookies, ReadsTheWholeListUnderHttpAndTheHost) {

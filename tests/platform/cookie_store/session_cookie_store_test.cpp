@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,8 +31,8 @@ TEST(SessionCookieStore, KeepsCookiesInTheOrderTheirValuesWereLastSet) {
     EXPECT_TRUE(store.writeCookie("http://a.b", "c", "3"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "a", "4"));  // a new value: the newest
     EXPECT_TRUE(store.writeCookie("http://a.b", "b", "2"));  // the same value: stays where it is
-    EXPECT_TRUE(store.writeCookie("http://a.b", "A", "5"));  // names keep their case
-    EXPECT_EQ(read(store, "http://a.b"), "b=2; c=3; a=4; A=5");
+    EXPECT_TRUE(store.writeCookie("http://a.b", "A", "5"));  // a's, spelled anew
+    EXPECT_EQ(read(store, "http://a.b"), "b=2; c=3; A=5");
 }
 
 TEST(SessionCookieStore, KeysByHostWhateverTheSchemeCaseAndPort) {
@@ -43,15 +45,39 @@ TEST(SessionCookieStore, KeysByHostWhateverTheSchemeCaseAndPort) {
     EXPECT_FALSE(store.writeCookie("http://", "n", "v"));
 }
 
-TEST(SessionCookieStore, TrimsNamesIgnoresEmptyOnesAndKeepsValuesAsGiven) {
+// Names as cookie lists take them: without the blanks at their ends, a tab
+// being part of the name, and one cookie's whatever the case of their ASCII
+// letters, kept in the spelling written last.
+TEST(SessionCookieStore, TakesNamesAsCookieListsDoAndKeepsValuesAsGiven) {
     SessionCookieStore store;
     EXPECT_TRUE(store.writeCookie("http://a.b", " b", "2"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "\tb ", " 3 "));
     EXPECT_FALSE(store.writeCookie("http://a.b", " ", "x"));
     EXPECT_FALSE(store.writeCookie("http://a.b", "", "x"));
+    EXPECT_FALSE(store.writeCookie("http://a.b", "\xA1\xA1", "x"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "\xD6\xD0", "\xCE\xC4"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "e", ""));
-    EXPECT_EQ(read(store, "http://a.b"), "b= 3 ; \xD6\xD0=\xCE\xC4; e=");
+    EXPECT_TRUE(store.writeCookie("http://a.b", "\xA1\xA1 B", "4"));
+    EXPECT_EQ(read(store, "http://a.b"), "\tb= 3 ; \xD6\xD0=\xCE\xC4; e=; B=4");
+    EXPECT_TRUE(store.writeCookie("http://a.b", "SID", "1"));
+    EXPECT_TRUE(store.writeCookie("http://a.b", "sid", "2"));
+    EXPECT_TRUE(store.writeCookie("http://a.b", "Sid", "2"));  // the same value: spelled anew
+    EXPECT_EQ(read(store, "http://a.b"), "\tb= 3 ; \xD6\xD0=\xCE\xC4; e=; B=4; Sid=2");
+}
+
+TEST(SessionCookieStore, ForgetsACookieWhateverTheSpellingOfItsName) {
+    SessionCookieStore store;
+    ASSERT_TRUE(store.writeCookie("http://a.b", "sid", "1"));
+    ASSERT_TRUE(store.writeCookie("http://a.b", "lang", "zh"));
+    EXPECT_TRUE(store.forgetCookie("https://A.B/x", " SID\xA1\xA1"));
+    EXPECT_EQ(read(store, "http://a.b"), "lang=zh");
+    EXPECT_TRUE(store.forgetCookie("http://a.b", "\tlang"));  // another cookie's name
+    EXPECT_TRUE(store.forgetCookie("http://c.d", "lang"));    // another host
+    EXPECT_EQ(read(store, "http://a.b"), "lang=zh");
+    EXPECT_TRUE(store.forgetCookie("http://a.b", "LANG"));
+    EXPECT_EQ(read(store, "http://a.b"), std::nullopt);
+    EXPECT_TRUE(store.writeCookie("http://a.b", "sid", "2"));
+    EXPECT_EQ(read(store, "http://a.b"), "sid=2");
 }
 
 TEST(SessionCookieStore, ReadsOnlyWhenTheTextAndItsZeroByteFit) {
@@ -80,6 +106,71 @@ TEST(SessionCookieStore, StaysReadableWithTheNewestCookieAfterItsTextFillsTheBuf
     EXPECT_FALSE(store.writeCookie("http://a.b", "n", std::string(kCookieReadSize - 2, 'v')));
     EXPECT_TRUE(store.writeCookie("http://a.b", "n", std::string(kCookieReadSize - 3, 'v')));
     EXPECT_EQ(read(store, "http://a.b"), "n=" + std::string(kCookieReadSize - 3, 'v'));
+}
+
+// One cookie's names are equal once the blanks at their ends (spaces and
+// full-width spaces) are gone and their ASCII letters are in lower case.
+std::string cookieOf(std::string name) {
+    for (const std::string blank : {" ", "\xA1\xA1"}) {
+        while (name.starts_with(blank)) {
+            name.erase(0, blank.size());
+        }
+        while (name.ends_with(blank)) {
+            name.erase(name.size() - blank.size());
+        }
+    }
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return name;
+}
+
+// The pairs of a host's text, by cookie; none when the read fails.
+std::multimap<std::string, std::string> pairsOf(CookieStore& store, std::string_view key) {
+    std::multimap<std::string, std::string> pairs;
+    std::string text = read(store, key).value_or("");
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find("; ", start), text.size());
+        const std::string pair = text.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        pairs.emplace(cookieOf(pair.substr(0, equals)), pair.substr(equals + 1));
+        start = end + 2;
+    }
+    return pairs;
+}
+
+// Whatever was written and forgotten, a read gives for each cookie at most one
+// value: the one written last, unless it was forgotten or pushed out since.
+// The writes are drawn from a fixed seed: one cookie's names in other
+// spellings (and a tab, which makes another cookie), values from empty to
+// longer than the host's text may be, and fresh names that fill the text.
+TEST(SessionCookieStore, GivesForEveryCookieTheValueWrittenLastOrNone) {
+    const std::vector<std::string> names = {"sid",   " SID",  "Sid ",  "\xA1\xA1sId", "\tsid",
+                                            "token", "TOKEN", "state", "a",           "B"};
+    const std::vector<std::size_t> lengths = {0, 1, 8, 60, 700, 3800, 7300, 7494, 7600};
+    std::mt19937 random(22);
+    const auto draw = [&random](std::size_t count) { return random() % count; };
+    SessionCookieStore store;
+    std::map<std::string, std::optional<std::string>> last;  // nullopt: forgotten
+    for (int step = 1; step <= 3000; ++step) {
+        const bool fresh = draw(3) == 0;
+        const std::string name = fresh ? "n" + std::to_string(step) : names[draw(names.size())];
+        if (draw(10) == 0) {
+            ASSERT_TRUE(store.forgetCookie("http://a.b", name));
+            last[cookieOf(name)] = std::nullopt;
+        } else {
+            const std::size_t length = lengths[draw(lengths.size())];
+            const std::string value = std::to_string(step) + std::string(length, 'v');
+            if (store.writeCookie("http://a.b", name, value)) {
+                last[cookieOf(name)] = value;
+            }
+        }
+        const std::multimap<std::string, std::string> pairs = pairsOf(store, "http://a.b");
+        for (const auto& [cookie, value] : pairs) {
+            ASSERT_EQ(pairs.count(cookie), 1u) << "step " << step << ", cookie " << cookie;
+            ASSERT_EQ(std::optional(value), last[cookie])
+                << "step " << step << ", cookie " << cookie;
+        }
+    }
 }
 
 TEST(SessionCookieStore, KeepsAtMostAHundredHostsDroppingTheOneWrittenLeastRecently) {
