@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "core/text_operations.h"
 #include "platform/cookie_store/session_cookie_store.h"
+#include "support/cookie_draws.h"
 #include "support/text_printer.h"
 #include "web/cookie_list.h"
 
@@ -163,65 +162,28 @@ TEST(StoredCookies, AFreshSessionCookieGoesOutAfterTheListHasFilledUp) {
     EXPECT_GT(longest, 7000u);  // the list did fill up
 }
 
-// One cookie's names are equal once the blanks at their ends (spaces and
-// full-width spaces) are gone and their ASCII letters are in lower case.
-std::string cookieOf(std::string name) {
-    for (const std::string blank : {" ", "\xA1\xA1"}) {
-        while (name.starts_with(blank)) {
-            name.erase(0, blank.size());
-        }
-        while (name.ends_with(blank)) {
-            name.erase(name.size() - blank.size());
-        }
-    }
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return name;
-}
-
-// The pairs of a stored text, "name=value; name=value", by cookie.
-std::multimap<std::string, std::string> storedPairs(const Text& text) {
-    std::multimap<std::string, std::string> pairs;
-    for (const Text& piece : TextSplit(text, gbk("; "))) {
-        const std::string pair(piece.bytes());
-        const std::size_t equals = pair.find('=');
-        pairs.emplace(cookieOf(pair.substr(0, equals)), pair.substr(equals + 1));
-    }
-    return pairs;
-}
-
 // The invariant of a page request: after any response, reading the host's
 // cookies gives, for every cookie that the response set, the value that it set
 // last, or no value; never an older one. The responses are drawn from a fixed
-// seed: names that are one cookie's in other spellings (and a tab, which makes
-// another cookie), values from empty to longer than a host's cookies may be,
-// and fresh names that fill the list.
+// seed: names that are one cookie's in other spellings, values from empty to
+// longer than a host's cookies may be, and fresh names that fill the list.
 TEST(StoredCookies, AfterAnyResponseTheHostGivesTheLastValueItSetOfEachCookieOrNone) {
-    const std::vector<std::string> names = {"sid",   " SID",  "Sid ",  "\xA1\xA1sId", "\tsid",
-                                            "token", "TOKEN", "state", "a",           "B"};
-    const std::vector<std::size_t> lengths = {0, 1, 8, 60, 700, 3800, 7300, 7494, 7600};
-    std::mt19937 random(22);
-    const auto draw = [&random](std::size_t count) { return random() % count; };
+    test::CookieDraws draws(22);
     SessionCookieStore store;
     const Text domain = gbk("a.b");
     for (int response = 1; response <= 400; ++response) {
         std::string cookies;
         std::map<std::string, std::string> setLast;
-        for (std::size_t pair = 0, count = 1 + draw(6); pair < count; ++pair) {
-            const bool fresh = draw(3) == 0;
+        for (std::size_t pair = 0, count = 1 + draws.below(6); pair < count; ++pair) {
             const std::string name =
-                fresh ? "n" + std::to_string(response) + "_" + std::to_string(pair)
-                      : names[draw(names.size())];
-            const std::size_t length = lengths[draw(lengths.size())];
-            const std::string value =
-                length == 0 ? "" : std::to_string(response) + std::string(length, 'v');
+                draws.name("n" + std::to_string(response) + "_" + std::to_string(pair));
+            const std::string value = draws.value(std::to_string(response));
             cookies += name + "=" + value + "; ";
-            setLast[cookieOf(name)] = value;
+            setLast[test::CookieOf(name)] = value;
         }
         exchange(store, domain, cookies);
 
-        const std::multimap<std::string, std::string> stored =
-            storedPairs(ReadStoredCookies(store, domain));
+        const auto stored = test::PairsByCookie(ReadStoredCookies(store, domain).bytes());
         for (const auto& [cookie, value] : setLast) {
             SCOPED_TRACE(testing::Message()
                          << "response " << response << ": " << cookies.substr(0, 200)

@@ -6,10 +6,11 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/cookie_draws.h"
 
 namespace zorvik {
 namespace {
@@ -108,63 +109,25 @@ TEST(SessionCookieStore, StaysReadableWithTheNewestCookieAfterItsTextFillsTheBuf
     EXPECT_EQ(read(store, "http://a.b"), "n=" + std::string(kCookieReadSize - 3, 'v'));
 }
 
-// One cookie's names are equal once the blanks at their ends (spaces and
-// full-width spaces) are gone and their ASCII letters are in lower case.
-std::string cookieOf(std::string name) {
-    for (const std::string blank : {" ", "\xA1\xA1"}) {
-        while (name.starts_with(blank)) {
-            name.erase(0, blank.size());
-        }
-        while (name.ends_with(blank)) {
-            name.erase(name.size() - blank.size());
-        }
-    }
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return name;
-}
-
-// The pairs of a host's text, by cookie; none when the read fails.
-std::multimap<std::string, std::string> pairsOf(CookieStore& store, std::string_view key) {
-    std::multimap<std::string, std::string> pairs;
-    std::string text = read(store, key).value_or("");
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find("; ", start), text.size());
-        const std::string pair = text.substr(start, end - start);
-        const std::size_t equals = pair.find('=');
-        pairs.emplace(cookieOf(pair.substr(0, equals)), pair.substr(equals + 1));
-        start = end + 2;
-    }
-    return pairs;
-}
-
 // Whatever was written and forgotten, a read gives for each cookie at most one
 // value: the one written last, unless it was forgotten or pushed out since.
 // The writes are drawn from a fixed seed: one cookie's names in other
-// spellings (and a tab, which makes another cookie), values from empty to
-// longer than the host's text may be, and fresh names that fill the text.
+// spellings, values from empty to longer than the host's text may be, and
+// fresh names that fill the text.
 TEST(SessionCookieStore, GivesForEveryCookieTheValueWrittenLastOrNone) {
-    const std::vector<std::string> names = {"sid",   " SID",  "Sid ",  "\xA1\xA1sId", "\tsid",
-                                            "token", "TOKEN", "state", "a",           "B"};
-    const std::vector<std::size_t> lengths = {0, 1, 8, 60, 700, 3800, 7300, 7494, 7600};
-    std::mt19937 random(22);
-    const auto draw = [&random](std::size_t count) { return random() % count; };
+    test::CookieDraws draws(22);
     SessionCookieStore store;
     std::map<std::string, std::optional<std::string>> last;  // nullopt: forgotten
     for (int step = 1; step <= 3000; ++step) {
-        const bool fresh = draw(3) == 0;
-        const std::string name = fresh ? "n" + std::to_string(step) : names[draw(names.size())];
-        if (draw(10) == 0) {
+        const std::string name = draws.name("n" + std::to_string(step));
+        if (draws.below(10) == 0) {
             ASSERT_TRUE(store.forgetCookie("http://a.b", name));
-            last[cookieOf(name)] = std::nullopt;
-        } else {
-            const std::size_t length = lengths[draw(lengths.size())];
-            const std::string value = std::to_string(step) + std::string(length, 'v');
-            if (store.writeCookie("http://a.b", name, value)) {
-                last[cookieOf(name)] = value;
-            }
+            last[test::CookieOf(name)] = std::nullopt;
+        } else if (const std::string value = draws.value(std::to_string(step));
+                   store.writeCookie("http://a.b", name, value)) {
+            last[test::CookieOf(name)] = value;
         }
-        const std::multimap<std::string, std::string> pairs = pairsOf(store, "http://a.b");
+        const auto pairs = test::PairsByCookie(read(store, "http://a.b").value_or(""));
         for (const auto& [cookie, value] : pairs) {
             ASSERT_EQ(pairs.count(cookie), 1u) << "step " << step << ", cookie " << cookie;
             ASSERT_EQ(std::optional(value), last[cookie])
