@@ -36,11 +36,11 @@ std::optional<Text> nameOf(const Text& piece) {
 // What the names of one cookie share (CookieNameKey). Nothing for a piece
 // without "=".
 std::optional<std::string> cookieOf(const Text& piece) {
-    const std::optional<Text> name = nameOf(piece);
-    if (!name) {
+    const int equals = TextFind(piece, "="_t);
+    if (equals == -1) {
         return std::nullopt;
     }
-    return CookieNameKey(name->bytes());
+    return CookieNameKey(piece.bytes().substr(0, static_cast<std::size_t>(equals - 1)));
 }
 
 bool hasEmptyValue(const Text& piece) {
