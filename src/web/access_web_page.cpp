@@ -146,7 +146,8 @@ FetchedPage FetchWebPage(PageRequest& request, CookieStore& cookieStore,
     MergeCookies(request.cookies, request.returnedCookies);
     // A stopped request's list is older than what the store may hold by now.
     if (stop == nullptr || !stop->requested()) {
-        StoreCookies(cookieStore, DomainOfUrl(request.url, true), request.cookies);
+        StoreMergedCookies(cookieStore, DomainOfUrl(request.url, true), request.cookies,
+                           request.returnedCookies);
     }
     if (request.redirectTarget.empty()) {
         request.redirectTarget = request.responseHeaders;

@@ -21,9 +21,11 @@ const Text& DefaultHeaderBlock();
 // labels) are merged with the request's own and sent first, as the Cookie
 // header; the header lines follow in their order. After the response, the
 // cookies it set are merged in and the whole list is stored back for the
-// domain, also when the exchange failed. A `stop` requested from another
-// thread ends an exchange in flight as a failed one, and then nothing is
-// stored. The response header text is converted from UTF-8 to code page 936,
+// domain, also when the exchange failed; a cookie that the response set but
+// the list could not keep (its value empty, or too long to fit) is forgotten
+// by the store, so that an older value of it is not sent again. A `stop`
+// requested from another thread ends an exchange in flight as a failed one,
+// and then nothing is stored. The response header text is converted from UTF-8 to code page 936,
 // as pages are, and its lines are cut at CR LF and at a lone CR or LF.
 ByteSet AccessWebPage(PageRequest& request, CookieStore& cookieStore,
                       const HttpRequestFactory& createRequest, const StopSignal* stop = nullptr);

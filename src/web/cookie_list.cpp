@@ -4,17 +4,15 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/text_operations.h"
-#include "platform/cookie_store/cookie_store.h"
+#include "platform/cookie_store/cookie_name.h"
+#include "platform/cookie_store/cookie_text_size.h"
 
 namespace zorvik {
 namespace {
-
-// The longest list that is read back whole from a cookie store: its text
-// and a zero byte fill the read buffer.
-constexpr int kLongestList = static_cast<int>(kCookieReadSize) - 1;
 
 bool endsWith(const Text& text, char byte) {
     return !text.empty() && text.bytes().back() == byte;
@@ -26,14 +24,23 @@ void endWithSeparator(Text& list) {
     }
 }
 
-// The name of a pair as merges compare it: trimmed, in lower case. Nothing
-// for a piece without "=".
-std::optional<Text> comparedName(const Text& piece) {
+// The name of a pair, untrimmed. Nothing for a piece without "=".
+std::optional<Text> nameOf(const Text& piece) {
     const int equals = TextFind(piece, "="_t);
     if (equals == -1) {
         return std::nullopt;
     }
-    return TextToLower(TextTrim(TextLeft(piece, equals - 1)));
+    return TextLeft(piece, equals - 1);
+}
+
+// What the names of one cookie share (CookieNameKey). Nothing for a piece
+// without "=".
+std::optional<std::string> cookieOf(const Text& piece) {
+    const int equals = TextFind(piece, "="_t);
+    if (equals == -1) {
+        return std::nullopt;
+    }
+    return CookieNameKey(piece.bytes().substr(0, static_cast<std::size_t>(equals - 1)));
 }
 
 bool hasEmptyValue(const Text& piece) {
@@ -43,7 +50,9 @@ bool hasEmptyValue(const Text& piece) {
 
 struct Piece {
     Text text;
-    bool setByUpdate = false;
+    // When its value was set: the pieces of base count from 0 in their order,
+    // and the pairs of update after them in theirs.
+    int setAt = 0;
     bool written = true;
 };
 
@@ -56,32 +65,34 @@ public:
         const auto most = static_cast<std::size_t>(base.count() + update.count());
         m_pieces.reserve(most);
         m_firstOfName.reserve(most);
+        int setAt = 0;
         for (const Text& piece : base) {
-            add({piece, false});
+            add({piece, setAt++});
         }
         for (const Text& piece : update) {
-            if (comparedName(piece)) {
-                merge(piece);
+            if (const std::optional<std::string> cookie = cookieOf(piece)) {
+                merge(piece, *cookie, setAt);
             }
+            ++setAt;
         }
     }
 
     std::vector<Piece>& pieces() { return m_pieces; }
 
 private:
-    // Puts `pair` in place of the first pair of the same name, or appends it.
-    void merge(const Text& pair) {
-        const auto same = m_firstOfName.find(std::string(comparedName(pair)->bytes()));
+    // Puts `pair` in place of the first pair of its cookie, or appends it.
+    void merge(const Text& pair, const std::string& cookie, int setAt) {
+        const auto same = m_firstOfName.find(cookie);
         if (same != m_firstOfName.end()) {
-            m_pieces[same->second] = {pair, true};
+            m_pieces[same->second] = {pair, setAt};
         } else {
-            add({pair, true});
+            add({pair, setAt});
         }
     }
 
     void add(Piece piece) {
-        if (const std::optional<Text> name = comparedName(piece.text)) {
-            m_firstOfName.try_emplace(std::string(name->bytes()), m_pieces.size());
+        if (std::optional<std::string> cookie = cookieOf(piece.text)) {
+            m_firstOfName.try_emplace(std::move(*cookie), m_pieces.size());
         }
         m_pieces.push_back(std::move(piece));
     }
@@ -98,25 +109,39 @@ void trimForWriting(std::vector<Piece>& pieces) {
     }
 }
 
-// Every written piece followed by "; ", the last blank trimmed off.
-int writtenLength(const std::vector<Piece>& pieces) {
-    int length = 0;
+// What a store keeps of the written pieces.
+CookieTextSize sizeOfWritten(const std::vector<Piece>& pieces) {
+    CookieTextSize size;
     for (const Piece& piece : pieces) {
-        length += piece.written ? piece.text.length() + 2 : 0;
+        if (piece.written) {
+            size.add(static_cast<std::size_t>(piece.text.length()));
+        }
     }
-    return std::max(length - 1, 0);
+    return size;
 }
 
-// Leaves out the oldest pieces until the list fits: first those of base that
-// update did not set, from the front, then those of update.
-void leaveOutOldest(std::vector<Piece>& pieces) {
-    int excess = writtenLength(pieces) - kLongestList;
-    for (const bool setByUpdate : {false, true}) {
-        for (Piece& piece : pieces) {
-            if (excess > 0 && piece.written && piece.setByUpdate == setByUpdate) {
-                piece.written = false;
-                excess -= piece.text.length() + 2;
-            }
+// When the list would not fit, keeps the newest pieces as long as they fit and
+// leaves out the others; a piece that does not fit beside the newer ones does
+// not keep older, shorter ones out.
+void leaveOutWhatDoesNotFit(std::vector<Piece>& pieces) {
+    if (sizeOfWritten(pieces).fits()) {
+        return;
+    }
+    std::vector<Piece*> newestFirst;
+    for (Piece& piece : pieces) {
+        if (piece.written) {
+            newestFirst.push_back(&piece);
+        }
+    }
+    std::sort(newestFirst.begin(), newestFirst.end(),
+              [](const Piece* a, const Piece* b) { return a->setAt > b->setAt; });
+    CookieTextSize kept;
+    for (Piece* piece : newestFirst) {
+        const auto length = static_cast<std::size_t>(piece->text.length());
+        if (kept.fitsWith(length)) {
+            kept.add(length);
+        } else {
+            piece->written = false;
         }
     }
 }
@@ -143,9 +168,28 @@ Text MergeCookies(Text& base, Text& update) {
 
     PairList pairs(TextSplit(base, ";"_t), TextSplit(update, ";"_t));
     trimForWriting(pairs.pieces());
-    leaveOutOldest(pairs.pieces());
+    leaveOutWhatDoesNotFit(pairs.pieces());
     base = joined(pairs.pieces());
     return base;
+}
+
+TextArray NamesLeftOut(const Text& update, const Text& merged) {
+    std::unordered_set<std::string> held;
+    for (const Text& piece : TextSplit(merged, ";"_t)) {
+        std::optional<std::string> cookie = cookieOf(piece);
+        // A store keeps no empty value ('b= ' is written 'b=').
+        if (cookie && !hasEmptyValue(TextTrim(piece))) {
+            held.insert(std::move(*cookie));
+        }
+    }
+    TextArray names;
+    for (const Text& piece : TextSplit(update, ";"_t)) {
+        const std::optional<std::string> cookie = cookieOf(piece);
+        if (cookie && held.insert(*cookie).second) {
+            names.add(*nameOf(piece));
+        }
+    }
+    return names;
 }
 
 }  // namespace zorvik

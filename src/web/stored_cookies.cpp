@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/text_operations.h"
+#include "web/cookie_list.h"
 #include "web/url_parts.h"
 
 namespace zorvik {
@@ -23,6 +24,12 @@ Text valueAfterName(const Text& cookies, const Text& name) {
     return TextMiddle(cookies, valueStart, end - valueStart);
 }
 
+// "https://" + host when url begins with "https://" (any case), else "http://" + host.
+Text storeKey(const Text& url) {
+    const bool secure = TextToLower(TextLeft(url, 8)) == "https://"_t;
+    return (secure ? "https://"_t : "http://"_t) + HostOfUrl(url);
+}
+
 }  // namespace
 
 Text ReadStoredCookies(CookieStore& store, const Text& url, const Text& name) {
@@ -39,8 +46,7 @@ Text ReadStoredCookies(CookieStore& store, const Text& url, const Text& name) {
 }
 
 void StoreCookies(CookieStore& store, const Text& url, const Text& cookies) {
-    const bool secure = TextToLower(TextLeft(url, 8)) == "https://"_t;
-    const Text key = (secure ? "https://"_t : "http://"_t) + HostOfUrl(url);
+    const Text key = storeKey(url);
     for (const Text& piece : TextSplit(cookies, ";"_t)) {
         const int equals = TextFind(piece, "="_t);
         if (equals == -1) {
@@ -52,6 +58,15 @@ void StoreCookies(CookieStore& store, const Text& url, const Text& cookies) {
             continue;
         }
         store.writeCookie(key.bytes(), name.bytes(), value.bytes());  // a refusal changes nothing
+    }
+}
+
+void StoreMergedCookies(CookieStore& store, const Text& url, const Text& merged,
+                        const Text& update) {
+    StoreCookies(store, url, merged);
+    const Text key = storeKey(url);
+    for (const Text& name : NamesLeftOut(update, merged)) {
+        store.forgetCookie(key.bytes(), name.bytes());  // a refusal changes nothing
     }
 }
 

@@ -18,4 +18,11 @@ Text ReadStoredCookies(CookieStore& store, const Text& url, const Text& name = {
 // without "=" and pairs with an empty value are skipped.
 void StoreCookies(CookieStore& store, const Text& url, const Text& cookies);
 
+// Stores the list `merged`, made by merging `update` into another, as
+// StoreCookies does; and `store` forgets every cookie that update set but the
+// list does not hold (NamesLeftOut), whose newest value was empty or left out
+// to fit, so that no older value of it comes back in its place.
+void StoreMergedCookies(CookieStore& store, const Text& url, const Text& merged,
+                        const Text& update);
+
 }  // namespace zorvik

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/text_printer.h"
 
@@ -133,8 +134,11 @@ TEST(MergeCookies, LeavesOutTheOldestPiecesWhenTheListWouldNotBeReadBackWhole) {
         // a fresh value in place of an old one stays where it is, and stays
         {"sid=0; " + pairs(0, 150), "sid=1", written("sid=1; " + pairs(1, 149))},
         {pairs(0, 150), pairs(150, 3), written(pairs(3, 150))},
-        // pieces without "=" are old like the pairs around them
-        {"flag; " + pairs(0, 150), "n=1", written(pairs(1, 149) + "n=1; ")},
+        // a piece without "=" is as old as its place; the oldest pair does
+        // not fit beside the newer ones, the older, shorter piece does
+        {"flag; " + pairs(0, 150), "n=1", written("flag; " + pairs(1, 149) + "n=1; ")},
+        {"flag=" + std::string(50, 'f') + "; " + pairs(0, 150), "n=1",
+         written(pairs(1, 149) + "n=1; ")},
         // update alone is too long: its own oldest pairs go
         {"a=1", pairs(0, 152), written(pairs(2, 150))},
     };
@@ -145,7 +149,84 @@ TEST(MergeCookies, LeavesOutTheOldestPiecesWhenTheListWouldNotBeReadBackWhole) {
         Text update = gbk(c.update);
         EXPECT_EQ(MergeCookies(base, update), gbk(c.merged));
         EXPECT_EQ(base, gbk(c.merged));
-        EXPECT_LE(base.length(), 7499);
+        EXPECT_LE(base.length(), 7500);
+    }
+}
+
+// A list is cut to what a store keeps of a host: its pairs joined by "; " and
+// a zero byte within 7500 bytes, which is the written form's length.
+TEST(MergeCookies, KeepsAListWhoseStoredTextFillsTheReadBufferWhole) {
+    // 149 pairs of 48 bytes and one of 49: a stored text of 7499 bytes
+    const std::string stored = "k0000=" + std::string(43, 'v') + "; " + pairs(1, 149);
+    Text base = gbk(stored.substr(0, stored.size() - 2));
+    Text update;
+    EXPECT_EQ(MergeCookies(base, update), gbk(written(stored)));
+    EXPECT_EQ(base.length(), 7500);
+
+    Text longer = gbk("k0000=" + std::string(44, 'v') + "; " + pairs(1, 149));
+    EXPECT_EQ(MergeCookies(longer, update), gbk(written(pairs(1, 149))));
+}
+
+// When the list does not fit, what the update set last is kept first, then
+// what it set before, then base from its back; each piece that does not fit
+// beside the newer ones is left out, and no other.
+TEST(MergeCookies, KeepsTheNewestPairsThatFitWhenTheListWouldNotBeReadBackWhole) {
+    const std::string big(3800, 'b');
+    const std::string huge(7500, 'h');
+    const std::string session(60, 's');
+    struct LongCase {
+        std::string base;
+        std::string update;
+        std::string merged;
+    };
+    const LongCase cases[] = {
+        // the update's own pairs: the fresh session stays, one big pair goes
+        {"sid=old; token=t1; state=s1", "token=" + big + "; state=" + big + "; sid=new",
+         "sid=new; state=" + big + ";"},
+        {"sid=old; token=t1; state=s1", "sid=new; token=" + big + "; state=" + big,
+         "sid=new; state=" + big + ";"},
+        {"sid=old; token=t1; state=s1", "state=" + big + "; token=" + big + "; sid=new",
+         "sid=new; token=" + big + ";"},
+        // a pair too long to fit alone goes, the small ones beside it stay
+        {"sid122=old", "sid122=; f=" + huge + "; sid122=" + session, "sid122=" + session + ";"},
+        {"a=1; b=2", "c=" + huge + "; d=4", "a=1; b=2; d=4;"},
+        {"a=1", "sid=" + huge, "a=1;"},
+        // base from its back: the newer pieces of base stay
+        {"old=" + big + "; mid=" + big + "; new=1", "n=" + std::string(200, 'n'),
+         "mid=" + big + "; new=1; n=" + std::string(200, 'n') + ";"},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "base '" << c.base.substr(0, 40) << "' update '"
+                                        << c.update.substr(0, 40) << "'");
+        Text base = gbk(c.base);
+        Text update = gbk(c.update);
+        EXPECT_EQ(MergeCookies(base, update), gbk(c.merged));
+    }
+}
+
+TEST(NamesLeftOut, NamesEachCookieOfTheUpdateThatTheMergedListHoldsNoValueOf) {
+    struct NamesCase {
+        const char* update;
+        const char* merged;
+        std::vector<const char*> names;
+    };
+    const NamesCase cases[] = {
+        {"a=1; b=2;", "a=1; b=2;", {}},
+        {"a=1; b=2;", "a=1;", {" b"}},
+        {"a=1; b=;", "a=1;", {" b"}},
+        {"b= ;", "a=1; b=;", {"b"}},  // written with an empty value: no value kept
+        {"SID=1; sid=2; x;", "a=1;", {"SID"}},
+        {" Sid=1;", "\xA1\xA1sID =1;", {}},
+        {"\tsid=1;", "sid=1;", {"\tsid"}},  // a tab belongs to the name
+        {"", "a=1;", {}},
+    };
+    for (const NamesCase& c : cases) {
+        TextArray names;
+        for (const char* name : c.names) {
+            names.add(gbk(name));
+        }
+        EXPECT_EQ(NamesLeftOut(gbk(c.update), gbk(c.merged)), names)
+            << "update '" << c.update << "' merged '" << c.merged << "'";
     }
 }
 

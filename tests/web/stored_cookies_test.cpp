@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cookie_store/session_cookie_store.h"
+#include "support/cookie_draws.h"
 #include "support/text_printer.h"
 #include "web/cookie_list.h"
 
@@ -37,10 +38,15 @@ public:
         writes.emplace_back(keyAddress, name, value);
         return true;
     }
+    bool forgetCookie(std::string_view keyAddress, std::string_view name) override {
+        forgets.emplace_back(std::string(keyAddress) + " " + std::string(name));
+        return true;
+    }
 
     std::map<std::string, std::string> texts;
     std::vector<std::string> readKeys;
     std::vector<Write> writes;
+    std::vector<std::string> forgets;
 };
 
 TEST(ReadStoredCookies, ReadsTheWholeListUnderHttpAndTheHost) {
@@ -102,6 +108,21 @@ TEST(StoreCookies, HandsOnEveryPairAsTheListHoldsIt) {
     }
 }
 
+// The merged list goes to the store as StoreCookies hands it on; each cookie
+// that the update set and the list holds no value of is forgotten, once.
+TEST(StoreMergedCookies, StoresTheListAndForgetsTheCookiesWhoseNewestValueItLacks) {
+    RecordingCookieStore store;
+    StoreMergedCookies(store, gbk("a.b"), gbk("a=1; c=3;"),
+                       gbk("a=1; b=" + std::string(7600, 'v') + "; C=3; d=; B=2; b=;"));
+    EXPECT_EQ(store.writes,
+              (std::vector<Write>{{"http://a.b", "a", "1"}, {"http://a.b", " c", "3"}}));
+    EXPECT_EQ(store.forgets, (std::vector<std::string>{"http://a.b  b", "http://a.b  d"}));
+
+    RecordingCookieStore secure;
+    StoreMergedCookies(secure, gbk("https://a.b/x"), gbk(""), gbk("a=;"));
+    EXPECT_EQ(secure.forgets, std::vector<std::string>{"https://a.b a"});
+}
+
 // What a page request does with the cookies of its domain: the stored list is
 // read and sent, the pairs the response set are merged in, the whole list is
 // stored back. Gives the list that went out.
@@ -112,7 +133,7 @@ Text exchange(CookieStore& store, const Text& domain, const std::string& respons
     Text list = sent;
     Text returned = gbk(responseCookies);
     MergeCookies(list, returned);
-    StoreCookies(store, domain, list);
+    StoreMergedCookies(store, domain, list, returned);
     return sent;
 }
 
@@ -139,6 +160,41 @@ TEST(StoredCookies, AFreshSessionCookieGoesOutAfterTheListHasFilledUp) {
         longest = std::max(longest, sent.size());
     }
     EXPECT_GT(longest, 7000u);  // the list did fill up
+}
+
+// The invariant of a page request: after any response, reading the host's
+// cookies gives, for every cookie that the response set, the value that it set
+// last, or no value; never an older one. The responses are drawn from a fixed
+// seed: names that are one cookie's in other spellings, values from empty to
+// longer than a host's cookies may be, and fresh names that fill the list.
+TEST(StoredCookies, AfterAnyResponseTheHostGivesTheLastValueItSetOfEachCookieOrNone) {
+    test::CookieDraws draws(22);
+    SessionCookieStore store;
+    const Text domain = gbk("a.b");
+    for (int response = 1; response <= 400; ++response) {
+        std::string cookies;
+        std::map<std::string, std::string> setLast;
+        for (std::size_t pair = 0, count = 1 + draws.below(6); pair < count; ++pair) {
+            const std::string name =
+                draws.name("n" + std::to_string(response) + "_" + std::to_string(pair));
+            const std::string value = draws.value(std::to_string(response));
+            cookies += name + "=" + value + "; ";
+            setLast[test::CookieOf(name)] = value;
+        }
+        exchange(store, domain, cookies);
+
+        const auto stored = test::PairsByCookie(ReadStoredCookies(store, domain).bytes());
+        for (const auto& [cookie, value] : setLast) {
+            SCOPED_TRACE(testing::Message()
+                         << "response " << response << ": " << cookies.substr(0, 200)
+                         << ", cookie '" << cookie << "'");
+            const auto [first, end] = stored.equal_range(cookie);
+            ASSERT_LE(std::distance(first, end), value.empty() ? 0 : 1);
+            if (first != end) {
+                ASSERT_EQ(first->second, value);
+            }
+        }
+    }
 }
 
 }  // namespace

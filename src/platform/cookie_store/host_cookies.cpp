@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/cookie_store/cookie_name.h"
+
 namespace zorvik {
 namespace {
 
@@ -13,27 +15,35 @@ std::size_t pairLength(std::string_view name, std::string_view value) {
 }  // namespace
 
 bool HostCookies::write(std::string_view name, std::string_view value) {
-    if (pairLength(name, value) + 1 > m_capacity) {
+    std::string trimmed = TrimmedCookieName(name);
+    if (trimmed.empty() || !CookieTextSize().fitsWith(pairLength(trimmed, value), m_capacity)) {
         return false;
     }
-    const auto found = m_byName.find(std::string(name));
-    if (found == m_byName.end()) {
-        m_cookies.push_back({std::string(name), std::string(value)});
-        m_byName.emplace(name, std::prev(m_cookies.end()));
-        m_pairBytes += pairLength(name, value);
-    } else if (Cookie& cookie = *found->second; cookie.value != value) {
-        m_pairBytes = m_pairBytes - cookie.value.size() + value.size();
-        cookie.value = value;
-        m_cookies.splice(m_cookies.end(), m_cookies, found->second);
+    std::string key = CookieNameKey(trimmed);
+    const auto found = m_byKey.find(key);
+    if (found == m_byKey.end()) {
+        add({std::move(key), std::move(trimmed), std::string(value)});
+    } else if (found->second->value != value) {
+        remove(found->second);
+        add({std::move(key), std::move(trimmed), std::string(value)});
     } else {
+        // Names of one cookie are as long as each other once trimmed.
+        found->second->name = std::move(trimmed);
         return true;
     }
     dropOldestUntilItFits();
     return true;
 }
 
+void HostCookies::forget(std::string_view name) {
+    const auto found = m_byKey.find(CookieNameKey(name));
+    if (found != m_byKey.end()) {
+        remove(found->second);
+    }
+}
+
 bool HostCookies::read(std::span<char> buffer) const {
-    if (m_cookies.empty() || textLength() + 1 > buffer.size()) {
+    if (m_cookies.empty() || !m_size.fits(buffer.size())) {
         return false;
     }
     auto out = buffer.begin();
@@ -49,17 +59,22 @@ bool HostCookies::read(std::span<char> buffer) const {
     return true;
 }
 
-std::size_t HostCookies::textLength() const {
-    return m_cookies.empty() ? 0 : m_pairBytes + 2 * (m_cookies.size() - 1);
+void HostCookies::add(Cookie cookie) {
+    m_size.add(pairLength(cookie.name, cookie.value));
+    m_cookies.push_back(std::move(cookie));
+    m_byKey.emplace(m_cookies.back().key, std::prev(m_cookies.end()));
+}
+
+void HostCookies::remove(Cookies::iterator cookie) {
+    m_size.remove(pairLength(cookie->name, cookie->value));
+    m_byKey.erase(cookie->key);
+    m_cookies.erase(cookie);
 }
 
 // The newest cookie fits alone, so it is never reached.
 void HostCookies::dropOldestUntilItFits() {
-    while (textLength() + 1 > m_capacity) {
-        const Cookie& oldest = m_cookies.front();
-        m_pairBytes -= pairLength(oldest.name, oldest.value);
-        m_byName.erase(oldest.name);
-        m_cookies.pop_front();
+    while (!m_size.fits(m_capacity)) {
+        remove(m_cookies.begin());
     }
 }
 

@@ -25,14 +25,6 @@ std::string hostOfKey(std::string_view key) {
     return host;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 bool SessionCookieStore::readCookies(std::string_view keyAddress, std::span<char> buffer) {
@@ -45,8 +37,7 @@ bool SessionCookieStore::readCookies(std::string_view keyAddress, std::span<char
 bool SessionCookieStore::writeCookie(std::string_view keyAddress, std::string_view name,
                                      std::string_view value) {
     const std::string host = hostOfKey(keyAddress);
-    name = trimBlanks(name);
-    if (host.empty() || name.empty()) {
+    if (host.empty()) {
         return false;
     }
     std::lock_guard lock(m_mutex);
@@ -60,6 +51,19 @@ bool SessionCookieStore::writeCookie(std::string_view keyAddress, std::string_vi
     found->second.written = ++m_writes;
     if (m_hosts.size() > kMaxHosts) {
         dropLeastRecentlyWrittenHost();
+    }
+    return true;
+}
+
+bool SessionCookieStore::forgetCookie(std::string_view keyAddress, std::string_view name) {
+    const std::string host = hostOfKey(keyAddress);
+    std::lock_guard lock(m_mutex);
+    const auto found = m_hosts.find(host);
+    if (found != m_hosts.end()) {
+        found->second.cookies.forget(name);
+        if (found->second.cookies.empty()) {
+            m_hosts.erase(found);
+        }
     }
     return true;
 }

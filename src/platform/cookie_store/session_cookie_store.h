@@ -30,6 +30,7 @@ public:
     // Also false when the pair alone does not fit into kCookieReadSize bytes.
     bool writeCookie(std::string_view keyAddress, std::string_view name,
                      std::string_view value) override;
+    bool forgetCookie(std::string_view keyAddress, std::string_view name) override;
 
 private:
     struct Host {

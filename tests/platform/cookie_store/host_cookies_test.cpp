@@ -46,5 +46,39 @@ TEST(HostCookies, DropsTheOldestCookiesUntilTheTextFitsWithItsZeroByte) {
     }
 }
 
+// A name is trimmed of its blanks (spaces and full-width spaces, not tabs);
+// names that differ only in the case of their ASCII letters are one cookie's,
+// spelled as written last, and a forgotten cookie is gone whatever its
+// spelling.
+TEST(HostCookies, TakesNamesAsCookieListsDo) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> writes;  // value nullptr: forget
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{"SID", "1"}, {"sid", "2"}}, "sid=2"},
+        {{{"SID", "1"}, {"a", "1"}, {"sid", "1"}}, "sid=1; a=1"},  // the same value stays put
+        {{{" a ", "1"}, {"\241\241A", "2"}}, "A=2"},               // A1 A1: a full-width space
+        {{{"\tb", "1"}, {"b", "2"}}, "\tb=1; b=2"},
+        // a letter's byte inside a double-byte character (81 41) is no letter
+        {{{"\201A", "1"}, {"\201a", "2"}}, "\201A=1; \201a=2"},
+        {{{"sid", "1"}, {"a", "2"}, {" SID", nullptr}}, "a=2"},
+        {{{"sid", "1"}, {"\tsid", nullptr}, {"other", nullptr}}, "sid=1"},
+    };
+    for (const Case& c : cases) {
+        HostCookies cookies(100);
+        for (const auto& [name, value] : c.writes) {
+            if (value == nullptr) {
+                cookies.forget(name);
+            } else {
+                EXPECT_TRUE(cookies.write(name, value)) << name;
+            }
+        }
+        std::vector<char> buffer(100);
+        ASSERT_TRUE(cookies.read(buffer));
+        EXPECT_EQ(std::string(buffer.data()), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace zorvik

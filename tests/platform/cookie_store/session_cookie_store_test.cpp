@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/cookie_draws.h"
 
 namespace zorvik {
 namespace {
@@ -29,8 +32,8 @@ TEST(SessionCookieStore, KeepsCookiesInTheOrderTheirValuesWereLastSet) {
     EXPECT_TRUE(store.writeCookie("http://a.b", "c", "3"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "a", "4"));  // a new value: the newest
     EXPECT_TRUE(store.writeCookie("http://a.b", "b", "2"));  // the same value: stays where it is
-    EXPECT_TRUE(store.writeCookie("http://a.b", "A", "5"));  // names keep their case
-    EXPECT_EQ(read(store, "http://a.b"), "b=2; c=3; a=4; A=5");
+    EXPECT_TRUE(store.writeCookie("http://a.b", "A", "5"));  // a's, spelled anew
+    EXPECT_EQ(read(store, "http://a.b"), "b=2; c=3; A=5");
 }
 
 TEST(SessionCookieStore, KeysByHostWhateverTheSchemeCaseAndPort) {
@@ -43,15 +46,39 @@ TEST(SessionCookieStore, KeysByHostWhateverTheSchemeCaseAndPort) {
     EXPECT_FALSE(store.writeCookie("http://", "n", "v"));
 }
 
-TEST(SessionCookieStore, TrimsNamesIgnoresEmptyOnesAndKeepsValuesAsGiven) {
+// Names as cookie lists take them: without the blanks at their ends, a tab
+// being part of the name, and one cookie's whatever the case of their ASCII
+// letters, kept in the spelling written last.
+TEST(SessionCookieStore, TakesNamesAsCookieListsDoAndKeepsValuesAsGiven) {
     SessionCookieStore store;
     EXPECT_TRUE(store.writeCookie("http://a.b", " b", "2"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "\tb ", " 3 "));
     EXPECT_FALSE(store.writeCookie("http://a.b", " ", "x"));
     EXPECT_FALSE(store.writeCookie("http://a.b", "", "x"));
+    EXPECT_FALSE(store.writeCookie("http://a.b", "\xA1\xA1", "x"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "\xD6\xD0", "\xCE\xC4"));
     EXPECT_TRUE(store.writeCookie("http://a.b", "e", ""));
-    EXPECT_EQ(read(store, "http://a.b"), "b= 3 ; \xD6\xD0=\xCE\xC4; e=");
+    EXPECT_TRUE(store.writeCookie("http://a.b", "\xA1\xA1 B", "4"));
+    EXPECT_EQ(read(store, "http://a.b"), "\tb= 3 ; \xD6\xD0=\xCE\xC4; e=; B=4");
+    EXPECT_TRUE(store.writeCookie("http://a.b", "SID", "1"));
+    EXPECT_TRUE(store.writeCookie("http://a.b", "sid", "2"));
+    EXPECT_TRUE(store.writeCookie("http://a.b", "Sid", "2"));  // the same value: spelled anew
+    EXPECT_EQ(read(store, "http://a.b"), "\tb= 3 ; \xD6\xD0=\xCE\xC4; e=; B=4; Sid=2");
+}
+
+TEST(SessionCookieStore, ForgetsACookieWhateverTheSpellingOfItsName) {
+    SessionCookieStore store;
+    ASSERT_TRUE(store.writeCookie("http://a.b", "sid", "1"));
+    ASSERT_TRUE(store.writeCookie("http://a.b", "lang", "zh"));
+    EXPECT_TRUE(store.forgetCookie("https://A.B/x", " SID\xA1\xA1"));
+    EXPECT_EQ(read(store, "http://a.b"), "lang=zh");
+    EXPECT_TRUE(store.forgetCookie("http://a.b", "\tlang"));  // another cookie's name
+    EXPECT_TRUE(store.forgetCookie("http://c.d", "lang"));    // another host
+    EXPECT_EQ(read(store, "http://a.b"), "lang=zh");
+    EXPECT_TRUE(store.forgetCookie("http://a.b", "LANG"));
+    EXPECT_EQ(read(store, "http://a.b"), std::nullopt);
+    EXPECT_TRUE(store.writeCookie("http://a.b", "sid", "2"));
+    EXPECT_EQ(read(store, "http://a.b"), "sid=2");
 }
 
 TEST(SessionCookieStore, ReadsOnlyWhenTheTextAndItsZeroByteFit) {
@@ -80,6 +107,33 @@ TEST(SessionCookieStore, StaysReadableWithTheNewestCookieAfterItsTextFillsTheBuf
     EXPECT_FALSE(store.writeCookie("http://a.b", "n", std::string(kCookieReadSize - 2, 'v')));
     EXPECT_TRUE(store.writeCookie("http://a.b", "n", std::string(kCookieReadSize - 3, 'v')));
     EXPECT_EQ(read(store, "http://a.b"), "n=" + std::string(kCookieReadSize - 3, 'v'));
+}
+
+// Whatever was written and forgotten, a read gives for each cookie at most one
+// value: the one written last, unless it was forgotten or pushed out since.
+// The writes are drawn from a fixed seed: one cookie's names in other
+// spellings, values from empty to longer than the host's text may be, and
+// fresh names that fill the text.
+TEST(SessionCookieStore, GivesForEveryCookieTheValueWrittenLastOrNone) {
+    test::CookieDraws draws(22);
+    SessionCookieStore store;
+    std::map<std::string, std::optional<std::string>> last;  // nullopt: forgotten
+    for (int step = 1; step <= 3000; ++step) {
+        const std::string name = draws.name("n" + std::to_string(step));
+        if (draws.below(10) == 0) {
+            ASSERT_TRUE(store.forgetCookie("http://a.b", name));
+            last[test::CookieOf(name)] = std::nullopt;
+        } else if (const std::string value = draws.value(std::to_string(step));
+                   store.writeCookie("http://a.b", name, value)) {
+            last[test::CookieOf(name)] = value;
+        }
+        const auto pairs = test::PairsByCookie(read(store, "http://a.b").value_or(""));
+        for (const auto& [cookie, value] : pairs) {
+            ASSERT_EQ(pairs.count(cookie), 1u) << "step " << step << ", cookie " << cookie;
+            ASSERT_EQ(std::optional(value), last[cookie])
+                << "step " << step << ", cookie " << cookie;
+        }
+    }
 }
 
 TEST(SessionCookieStore, KeepsAtMostAHundredHostsDroppingTheOneWrittenLeastRecently) {
