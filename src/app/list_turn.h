@@ -31,7 +31,6 @@ public:
 
     // The signal stopped when a later turn is taken.
     const StopSignal& taken() const { return m_taken; }
-    bool takenOver() const { return m_taken.requested(); }
 
     // This turn's backup has read the lists, or will not read them (it was
     // not started, or it was stopped). A search's turn only.
