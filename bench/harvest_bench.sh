@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 pages=500
 build=${1:-build/release}
 bash tools/setup.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The build folder may have been set up without benchmarks (tools/run.sh
+# does that to build/release): switch them on.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVIK_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target sample-forum harvest_bench >/dev/null
 
 work=$(mktemp -d)

@@ -11,6 +11,8 @@
 //     search (every pair new) against that of a search after a read-back
 //     (no pair new), and 100,000 pairs added to the backup arrays against
 //     the same pairs added to two plain arrays with no check;
+//   - 确定 and 读回 clicked at once, in either order: from the clicks until
+//     the last one's final status;
 //   - the GUI thread's worst and p99 stall (gaps of a 1 ms timer) from each
 //     click until the view shows every row of the result;
 //   - resident memory with the titles harvested and backed up, against the
@@ -257,16 +259,41 @@ public:
     // search is not taken as done by the status the first one left.
     Run search(const std::string& keyword) {
         m_controls.编辑框EX1.setText(Text::fromUtf8(keyword));
-        m_controls.标签EX1.setText(Text());
-        while (!m_status->text().isEmpty()) {
-            QApplication::processEvents();
-        }
+        blankStatus();
         return timed([this] { m_searchButton->click(); },
                      {"备份完成,开始搜索", "搜索开始......", "搜索完成!"});
     }
 
     Run readBack() {
         return timed([this] { m_readBackButton->click(); }, {"读回成功!"});
+    }
+
+    // 确定, then 读回 in the same turn of the event loop (the handlers are
+    // called directly: the read-back button's widget is enabled only when
+    // the search's change reaches it). The read-back waits until the backup
+    // has read the lists, then shows the whole backup.
+    Run searchThenReadBack(const std::string& keyword) {
+        m_controls.编辑框EX1.setText(Text::fromUtf8(keyword));
+        blankStatus();
+        return timed(
+            [this] {
+                OnSearchButtonClicked(m_app);
+                OnReadBackClicked(m_app);
+            },
+            {"读回成功!"});
+    }
+
+    // 读回, then 确定 in the same turn: the search stops the read-back's
+    // writes and shows only its own result.
+    Run readBackThenSearch(const std::string& keyword) {
+        m_controls.编辑框EX1.setText(Text::fromUtf8(keyword));
+        blankStatus();
+        return timed(
+            [this] {
+                OnReadBackClicked(m_app);
+                OnSearchButtonClicked(m_app);
+            },
+            {"搜索完成!"});
     }
 
     // The GUI thread with nothing to do: the timer's own jitter.
@@ -292,6 +319,14 @@ public:
     }
 
 private:
+    // So that a status left by the run before is not taken as this run's.
+    void blankStatus() {
+        m_controls.标签EX1.setText(Text());
+        while (!m_status->text().isEmpty()) {
+            QApplication::processEvents();
+        }
+    }
+
     template <class Widget>
     Widget* child(const char* name) const {
         return m_window->widget()->findChild<Widget*>(QString::fromUtf8(name));
@@ -411,7 +446,7 @@ bool benchKeyword(Bench& bench, const std::string& keyword, const std::filesyste
         return false;
     }
 
-    Series firsts, seconds, afterReadBacks, readBacks;
+    Series firsts, seconds, afterReadBacks, readBacks, searchesThenReadBacks, readBacksThenSearches;
     const auto searched = [&](Series& series) {
         const Bench::Run run = bench.search(keyword);
         series.add(run);
@@ -442,6 +477,24 @@ bool benchKeyword(Bench& bench, const std::string& keyword, const std::filesyste
         }
     }
 
+    // The clicks overlapping: 确定 then 读回 with nothing backed up yet (the
+    // read-back waits for a backup of every pair), and 读回 then 确定.
+    for (int round = 0; round < kRounds; ++round) {
+        bench.clearBackup();
+        const Bench::Run shownBack = bench.searchThenReadBack(keyword);
+        searchesThenReadBacks.add(shownBack);
+        if (shownBack.count != kPairs || !bench.buttonsAsExpected(true, false)) {
+            std::fprintf(stderr, "确定 then 读回 showed %d pairs\n", shownBack.count);
+            return false;
+        }
+        const Bench::Run result = bench.readBackThenSearch(keyword);
+        readBacksThenSearches.add(result);
+        if (result.count != grepCount || !bench.buttonsAsExpected(true, true) || !readBack()) {
+            std::fprintf(stderr, "读回 then 确定 found %d, grep %d\n", result.count, grepCount);
+            return false;
+        }
+    }
+
     const double grep = medianOf(grepMs);
     std::printf(
         "keyword \"%s\": %d of %d titles (%.1f %%), grep -i -F finds %d; grep -i -F (UTF-8 "
@@ -455,6 +508,18 @@ bool benchKeyword(Bench& bench, const std::string& keyword, const std::filesyste
         "all rows shown: median %6.1f ms\n",
         medianOf(readBacks.doneMs), worstOf(readBacks.doneMs), medianOf(readBacks.shownMs));
     printGaps(readBacks);
+    std::printf(
+        "  确定 then 读回 at once (nothing backed up before), click to \"读回成功!\": median "
+        "%6.1f ms, worst %6.1f ms; all rows shown: median %6.1f ms\n",
+        medianOf(searchesThenReadBacks.doneMs), worstOf(searchesThenReadBacks.doneMs),
+        medianOf(searchesThenReadBacks.shownMs));
+    printGaps(searchesThenReadBacks);
+    std::printf(
+        "  读回 then 确定 at once, click to final status: median %6.1f ms, worst %6.1f ms; all "
+        "rows shown: median %6.1f ms\n",
+        medianOf(readBacksThenSearches.doneMs), worstOf(readBacksThenSearches.doneMs),
+        medianOf(readBacksThenSearches.shownMs));
+    printGaps(readBacksThenSearches);
     return true;
 }
 

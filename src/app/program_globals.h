@@ -2,6 +2,7 @@
 
 #include "app/backup_arrays.h"
 #include "app/filtered_total.h"
+#include "app/list_turn.h"
 #include "app/shared_text.h"
 #include "app/worker_thread.h"
 
@@ -20,6 +21,9 @@ struct ProgramGlobals {
     // 1 while a thread is previewed (user-interface thread only).
     int PreviewShown = 0;
     FilteredTotalState FilteredTotal;
+    // Which search or read-back may fill the lists: the one clicked last
+    // (user-interface thread only).
+    ListTurns Turns;
 };
 
 }  // namespace zorvik

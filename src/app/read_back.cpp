@@ -7,13 +7,16 @@
 namespace zorvik {
 
 void OnReadBackClicked(AppContext& app) {
-    StartThread(app, ReadBackThread);
+    StartThread(app, ReadBackThread,
+                app.globals.Turns.take(app.controls.hub, ListTurn::Kind::ReadBack));
     app.controls.按钮EX2.setDisabled(true);
 }
 
-void ReadBack(AppContext& app, const StopSignal& stop) {
+void ReadBack(AppContext& app, const std::shared_ptr<ListTurn>& turn, const StopSignal& stop) {
     ui::MainWindowControls& controls = app.controls;
-    const ui::Writer writer = &stop;
+    const ui::Writer writer(stop, turn->taken());
+    // A search clicked before this read-back backs up the lists first.
+    turn->waitUntilEarlierBackupsReadLists();
     if (!ClearBoth(controls.列表框EX1, controls.列表框EX2, writer)) {
         return;
     }
@@ -29,8 +32,9 @@ void ReadBack(AppContext& app, const StopSignal& stop) {
     controls.标签EX1.setText("读回成功!"_t, writer);
 }
 
-void ReadBackThread(AppContext& app, const StopSignal& stop) {
-    ReadBack(app, stop);
+void ReadBackThread(AppContext& app, const std::shared_ptr<ListTurn>& turn,
+                    const StopSignal& stop) {
+    ReadBack(app, turn, stop);
 }
 
 }  // namespace zorvik

@@ -6,16 +6,21 @@
 #include "core/text_operations.h"
 
 namespace zorvik {
+namespace {
 
-void SearchBackup(AppContext& app, const StopSignal& stop) {
+// Steps 1 to 4: empties the lists and fills them with the backed-up pairs
+// whose title holds the keyword. False when a later click took the lists
+// over or the worker was stopped first.
+bool showMatches(AppContext& app, const ListTurn& turn, const StopSignal& stop) {
     ui::MainWindowControls& controls = app.controls;
-    const ui::Writer writer = &stop;
+    const ui::Writer writer(stop, turn.taken());
+    turn.waitUntilEarlierBackupsReadLists();
     if (!ClearBoth(controls.列表框EX1, controls.列表框EX2, writer)) {
-        return;
+        return false;
     }
     const std::uint64_t resultGeneration = controls.列表框EX1.shape().generation;
     if (!controls.标签EX1.setText("搜索开始......"_t, writer)) {
-        return;
+        return false;
     }
     const BackupArrays::Reading backup = app.globals.Backup.read();
     const int count = backup.count();
@@ -25,23 +30,36 @@ void SearchBackup(AppContext& app, const StopSignal& stop) {
         if (TextFind(title, keyword, 0, true) != -1) {
             if (!AddItemPair(controls.列表框EX1, std::move(title), controls.列表框EX2,
                              std::move(link), writer)) {
-                return;
+                return false;
             }
-        } else if (stop.requested()) {
-            return;
+        } else if (writer.stopped()) {
+            return false;
         }
     }
     app.globals.FilteredTotal.setSearchResult(count, resultGeneration);
-
-    controls.编辑框EX1.setDisabled(false, writer);
-    controls.按钮EX1.setDisabled(false, writer);
-    controls.组合框EX1.setDisabled(false, writer);
-    controls.标签EX1.setText(
-        "搜索完成!\r\n一共搜索到:"_t + ToText(controls.列表框EX1.count()) + "条目!"_t, writer);
+    return true;
 }
 
-void SearchBackupThread(AppContext& app, const StopSignal& stop) {
-    SearchBackup(app, stop);
+}  // namespace
+
+void SearchBackup(AppContext& app, const std::shared_ptr<ListTurn>& turn, const StopSignal& stop) {
+    ui::MainWindowControls& controls = app.controls;
+    const bool shown = showMatches(app, *turn, stop);
+    // The search unlocks what its click locked, also when a read-back has
+    // taken the lists over.
+    controls.编辑框EX1.setDisabled(false, &stop);
+    controls.按钮EX1.setDisabled(false, &stop);
+    controls.组合框EX1.setDisabled(false, &stop);
+    if (shown) {
+        controls.标签EX1.setText(
+            "搜索完成!\r\n一共搜索到:"_t + ToText(controls.列表框EX1.count()) + "条目!"_t,
+            ui::Writer(stop, turn->taken()));
+    }
+}
+
+void SearchBackupThread(AppContext& app, const std::shared_ptr<ListTurn>& turn,
+                        const StopSignal& stop) {
+    SearchBackup(app, turn, stop);
 }
 
 }  // namespace zorvik

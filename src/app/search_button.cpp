@@ -19,7 +19,13 @@ void OnSearchButtonClicked(AppContext& app) {
             controls.按钮EX1.setDisabled(true);
             controls.组合框EX1.setDisabled(true);
             controls.按钮EX2.setDisabled(false);
-            StartThread(app, BackupListsThread);
+            // From here on only this search fills the lists, and a read-back
+            // clicked next waits until the backup has read them.
+            const std::shared_ptr<ListTurn> turn =
+                globals.Turns.take(controls.hub, ListTurn::Kind::Search);
+            if (!StartThread(app, BackupListsThread, turn)) {
+                turn->listsRead();
+            }
         }
     }
 

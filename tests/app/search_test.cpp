@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -25,6 +27,27 @@ const Text& kBackupStarted() {
 
 Text searchDone(int count) {
     return "搜索完成!\r\n一共搜索到:"_t + ToText(count) + "条目!"_t;
+}
+
+// Equal pairs in the same order; on a long list the message names the first
+// pair that differs rather than every pair.
+::testing::AssertionResult SamePairs(const Pairs& actual, const Pairs& expected) {
+    const auto differ =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    if (differ.first == actual.end() && differ.second == expected.end()) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto at = differ.first - actual.begin();
+    auto failure = ::testing::AssertionFailure()
+                   << actual.size() << " pairs where " << expected.size() << " were expected; pair "
+                   << at + 1 << " differs";
+    if (differ.first != actual.end()) {
+        failure << ": " << ::testing::PrintToString(*differ.first);
+    }
+    if (differ.second != expected.end()) {
+        failure << " where " << ::testing::PrintToString(*differ.second) << " was expected";
+    }
+    return failure;
 }
 
 Pairs backupOf(const ProgramGlobals& globals) {
@@ -189,41 +212,150 @@ TEST_F(Search, ABoardSwitchKeepsTheBoardsBackedUpBefore) {
     EXPECT_EQ(pairs(), both) << "a pair both boards showed comes back once";
 }
 
-// A read-back or a board switch can empty the lists while a backup walks
-// them: the backup ends at the lists' end and adds no pair they no longer
-// hold.
-TEST_F(Search, ABackupEndsWhereListsEmptiedUnderItEnd) {
-    constexpr int kShown = 20000;
-    Pairs shown;
-    for (int i = 1; i <= kShown; ++i) {
-        shown.emplace_back(gbk("t") + ToText(i), gbk("h/") + ToText(i));
+// 确定 and 读回 clicked close together, on lists large enough for the two to
+// overlap: as after a search on one board and a switch to another, the
+// backup holds one board and the lists show the other.
+class OverlappingClicks : public AppFixture {
+protected:
+    static constexpr int kPairs = 20000;
+
+    enum class Click { Search, ReadBack };
+
+    OverlappingClicks() {
+        for (int i = 1; i <= kPairs; ++i) {
+            backedUp.push_back(pairOf("a", i));
+            // Every tenth pair of this board is held by the backup already.
+            shown.push_back(i % 10 == 0 ? pairOf("a", i) : pairOf("b", i));
+        }
+        controls.编辑框EX1.setText(gbk("key"));
     }
-    bool emptiedMidway = false;
-    for (int attempt = 0; attempt < 10 && !emptiedMidway; ++attempt) {
+
+    static std::pair<Text, Text> pairOf(const char* board, int i) {
+        const Text name = gbk(board) + ToText(i);
+        return {i % 3 == 0 ? name + gbk(" Key") : name, gbk("h/") + name};
+    }
+
+    void showTheOtherBoard() {
         globals.Backup.clear();
+        for (const auto& [title, link] : backedUp) {
+            globals.Backup.addPair(link, title);
+        }
         ClearBoth(controls.列表框EX1, controls.列表框EX2);
         addPairs(shown);
-        controls.编辑框EX1.setText(gbk("t"));
-        OnSearchButtonClicked(app);
-        // The controls' lock serves its waiters in turn, so these reads
-        // come between the backup's reads of two items; under the lock the
-        // backup cannot read on until the lists are empty.
-        int backedUp = 0;
-        while (backedUp < kShown && !emptiedMidway) {
-            emptiedMidway = controls.hub.read([&] {
-                backedUp = globals.Backup.count();
-                return backedUp > 0 && backedUp < kShown &&
-                       ClearBoth(controls.列表框EX1, controls.列表框EX2);
-            });
-        }
-        waitForWorkers();
+        controls.标签EX1.setText(Text());
+        controls.按钮EX2.setDisabled(false);
     }
-    ASSERT_TRUE(emptiedMidway) << "every backup ended before the lists could be emptied";
 
-    const Pairs backup = backupOf(globals);
-    EXPECT_LT(backup.size(), shown.size());
-    EXPECT_TRUE(std::equal(backup.begin(), backup.end(), shown.begin()))
-        << "only pairs the lists held, in their order";
+    // Clicks `click`; a search's click also records what the lists showed.
+    void clickOn(Click click) {
+        if (click == Click::Search) {
+            shownAtSearch = pairs();
+            OnSearchButtonClicked(app);
+        } else {
+            OnReadBackClicked(app);
+        }
+    }
+
+    bool statusIs(const Text& status) const { return controls.标签EX1.text() == status; }
+    bool searchShowing() const {
+        return statusIs("搜索开始......"_t) && controls.列表框EX1.count() > 0;
+    }
+    bool searchEnded() const { return TextFind(controls.标签EX1.text(), "搜索完成!"_t) == 1; }
+    bool readBackShowing() const {
+        const int count = controls.列表框EX1.count();
+        return count > 0 && count < globals.Backup.count() &&
+               controls.列表框EX1.itemText(1) == backedUp.front().first;
+    }
+
+    Pairs backedUp;
+    Pairs shown;
+    Pairs shownAtSearch;
+};
+
+TEST_F(OverlappingClicks, KeepEveryPairShownAndShowWhatTheLastClickAsksFor) {
+    const int fullBackup = kPairs + kPairs - kPairs / 10;
+    struct Case {
+        const char* what;
+        Click first;
+        // When the second click comes (checked under the controls' lock,
+        // which serves the workers and this test in turn): none, once the
+        // first click's workers have ended.
+        std::function<bool()> secondNow;
+        // The first click got past that point without it being seen.
+        std::function<bool()> missed;
+    };
+    const auto never = [] { return false; };
+    const Case cases[] = {
+        {"读回 right after 确定", Click::Search, [] { return true; }, never},
+        {"读回 during the backup", Click::Search,
+         [&] { return globals.Backup.count() > kPairs && globals.Backup.count() < fullBackup; },
+         [&] { return globals.Backup.count() == fullBackup; }},
+        {"读回 while the search fills the lists", Click::Search, [&] { return searchShowing(); },
+         [&] { return searchEnded(); }},
+        {"读回 after the search", Click::Search, nullptr, never},
+        {"确定 right after 读回", Click::ReadBack, [] { return true; }, never},
+        {"确定 while the read-back fills the lists", Click::ReadBack,
+         [&] { return readBackShowing(); }, [&] { return statusIs("读回成功!"_t); }},
+        {"确定 after the read-back", Click::ReadBack, nullptr, never},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Click second = c.first == Click::Search ? Click::ReadBack : Click::Search;
+        bool overlapped = false;
+        for (int attempt = 0; attempt < 20 && !overlapped; ++attempt) {
+            showTheOtherBoard();
+            bool clicked = false;
+            controls.hub.read([&] {
+                clickOn(c.first);
+                if (c.secondNow && c.secondNow()) {
+                    clickOn(second);
+                    clicked = overlapped = true;
+                }
+                return 0;
+            });
+            if (!c.secondNow) {
+                waitForWorkers();
+                clickOn(second);
+                clicked = overlapped = true;
+            }
+            while (!clicked) {
+                controls.hub.read([&] {
+                    if (c.secondNow()) {
+                        clickOn(second);
+                        clicked = overlapped = true;
+                    } else if (c.missed()) {
+                        clicked = true;
+                    }
+                    return 0;
+                });
+            }
+            waitForWorkers();
+        }
+        ASSERT_TRUE(overlapped) << "the first click's work always got past the point";
+
+        Pairs backup = backedUp;
+        for (const auto& pair : shownAtSearch) {
+            if (std::find(backup.begin(), backup.end(), pair) == backup.end()) {
+                backup.push_back(pair);
+            }
+        }
+        EXPECT_TRUE(SamePairs(backupOf(globals), backup)) << "every pair shown at 确定, each once";
+        if (second == Click::ReadBack) {
+            EXPECT_TRUE(SamePairs(pairs(), backup));
+            EXPECT_EQ(controls.标签EX1.text(), "读回成功!"_t);
+            EXPECT_TRUE(controls.按钮EX2.disabled());
+        } else {
+            Pairs found;
+            std::copy_if(backup.begin(), backup.end(), std::back_inserter(found),
+                         [](const auto& pair) { return TextFind(pair.first, gbk(" Key")) != -1; });
+            EXPECT_TRUE(SamePairs(pairs(), found));
+            EXPECT_EQ(controls.标签EX1.text(), searchDone(controls.列表框EX1.count()));
+            EXPECT_FALSE(controls.按钮EX2.disabled());
+        }
+        EXPECT_FALSE(controls.编辑框EX1.disabled());
+        EXPECT_FALSE(controls.按钮EX1.disabled());
+        EXPECT_FALSE(controls.组合框EX1.disabled());
+    }
 }
 
 TEST_F(Search, AClickWhileAPreviewIsShownOnlyClosesIt) {

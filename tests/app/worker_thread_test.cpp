@@ -85,6 +85,20 @@ TEST_F(FailedStarts, ASearchLeavesItsControlsLockedAndTheStatusAsItWas) {
     EXPECT_EQ(pairs().size(), 1u);
 }
 
+// A read-back clicked after a search whose backup could not start does not
+// wait for that backup.
+TEST_F(FailedStarts, AReadBackAfterASearchThatCouldNotStartRunsAtOnce) {
+    globals.Backup.addPair(gbk("l0"), gbk("t0"));
+    controls.编辑框EX1.setText(gbk("t"));
+    OnSearchButtonClicked(starved);
+
+    OnReadBackClicked(app);
+    waitForWorkers();
+
+    EXPECT_EQ(pairs(), (std::vector<std::pair<Text, Text>>{{gbk("t0"), gbk("l0")}}));
+    EXPECT_EQ(controls.标签EX1.text(), "读回成功!"_t);
+}
+
 // A stopped worker writes nothing more and ends at once, without walking
 // the rest of its items (the program's end does not wait for a full pass).
 class StoppedWorkers : public AppFixture {
@@ -111,15 +125,19 @@ protected:
 
 TEST_F(StoppedWorkers, ASearchOrReadBackStopsAtTheFirstRefusedWrite) {
     struct Case {
-        void (*worker)(AppContext&, const StopSignal&);
+        void (*worker)(AppContext&, const std::shared_ptr<ListTurn>&, const StopSignal&);
+        ListTurn::Kind kind;
         Text lastStatus;
     };
-    for (const Case& c : {Case{SearchBackup, "搜索开始......"_t}, Case{ReadBack, Text()}}) {
+    for (const Case& c : {Case{SearchBackup, ListTurn::Kind::Search, "搜索开始......"_t},
+                          Case{ReadBack, ListTurn::Kind::ReadBack, Text()}}) {
         controls.标签EX1.setText(Text());
         StopSignal stop;
         stopWhen(stop, [this] { return controls.列表框EX1.count() == 10; });
+        const std::shared_ptr<ListTurn> turn = globals.Turns.take(controls.hub, c.kind);
+        turn->listsRead();  // as a search's backup does before its search starts
 
-        c.worker(app, stop);
+        c.worker(app, turn, stop);
 
         EXPECT_EQ(controls.列表框EX1.count(), 10);
         EXPECT_EQ(controls.列表框EX2.count(), 10);
@@ -134,7 +152,7 @@ TEST_F(StoppedWorkers, AStoppedBackupStartsNoSearch) {
     StopSignal stop;
     stopWhen(stop, [this] { return !controls.标签EX1.text().empty(); });
 
-    BackupLists(app, stop);
+    BackupLists(app, globals.Turns.take(controls.hub, ListTurn::Kind::Search), stop);
     waitForWorkers();
     controls.hub.setChangeListener(nullptr);
 

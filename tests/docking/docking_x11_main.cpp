@@ -1,8 +1,9 @@
 // The main of the docking test programs on an X server. Listing the tests
-// needs no display. Otherwise the tests run on the X server that the test
-// run gives them, on a bare server of their own (ZORVIK_OWN_X_SERVER), or on
-// a server of their own under a window manager (ZORVIK_UNDER_WINDOW_MANAGER):
-// mutter, or the one that --window-manager=NAME names.
+// needs no display. Otherwise the tests run on a bare server of their own
+// (ZORVIK_OWN_X_SERVER, its screen as large as the build says), or on a
+// server of their own under a window manager (ZORVIK_UNDER_WINDOW_MANAGER):
+// mutter, or the one that --window-manager=NAME names. They never use the
+// display they are started on.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -39,13 +40,12 @@ int main(int argc, char** argv) {
     const auto server = zorvik::docking::WindowManagerSession::Start(error, *manager);
 #elif defined(ZORVIK_OWN_X_SERVER)
     std::string error;
-    const auto server = zorvik::docking::BareXServer::Start(1920, 1080, error);
+    const auto server = zorvik::docking::BareXServer::Start(ZORVIK_OWN_X_SERVER_WIDTH,
+                                                            ZORVIK_OWN_X_SERVER_HEIGHT, error);
 #endif
-#if defined(ZORVIK_UNDER_WINDOW_MANAGER) || defined(ZORVIK_OWN_X_SERVER)
     if (!server) {
         std::cerr << error << "\n";
         return 1;
     }
-#endif
     return RunOnDisplay(argc, argv);
 }

@@ -23,8 +23,25 @@ enum class ControlId {
 };
 
 // A write made on behalf of a piece of work that can be stopped (a worker):
-// once the hub has stopped it, its writes are dropped. Null: always applied.
-using Writer = const StopSignal*;
+// once the hub has stopped its signal, its writes are dropped. No signal
+// (null): always applied. A write that two parties can stop carries two
+// signals and is dropped once either is stopped: a search fills the lists
+// until the program ends or a later search or read-back takes them over.
+class Writer final {
+public:
+    constexpr Writer(const StopSignal* signal = nullptr) : m_first(signal) {}
+    constexpr Writer(const StopSignal& first, const StopSignal& second)
+        : m_first(&first), m_second(&second) {}
+
+    bool stopped() const {
+        return (m_first != nullptr && m_first->requested()) ||
+               (m_second != nullptr && m_second->requested());
+    }
+
+private:
+    const StopSignal* m_first;
+    const StopSignal* m_second = nullptr;
+};
 
 // The one lock behind all controls of a window. Every control operation may
 // be called from any thread: the state lives here, and the widgets render it
@@ -56,7 +73,7 @@ public:
     template <class Change>
     bool write(Writer writer, std::initializer_list<ControlId> changed, Change&& change) {
         std::lock_guard lock(m_mutex);
-        if (writer != nullptr && writer->requested()) {
+        if (writer.stopped()) {
             return false;
         }
         change();

@@ -100,6 +100,24 @@ TEST(Controls, AStoppedWritersWritesAreDroppedAndOthersStillApply) {
     EXPECT_EQ(window.标签EX1.text(), gbk("user"));
 }
 
+TEST(Controls, AWriterWithTwoSignalsIsDroppedOnceEitherIsStopped) {
+    for (const bool stopFirst : {true, false}) {
+        SCOPED_TRACE(stopFirst ? "the first stopped" : "the second stopped");
+        MainWindowControls window;
+        StopSignal first;
+        StopSignal second;
+        const Writer both(first, second);
+        EXPECT_TRUE(AddItemPair(window.列表框EX1, gbk("t"), window.列表框EX2, gbk("l"), both));
+
+        window.hub.stop(stopFirst ? first : second);
+        EXPECT_FALSE(AddItemPair(window.列表框EX1, gbk("t2"), window.列表框EX2, gbk("l2"), both));
+        EXPECT_FALSE(ClearBoth(window.列表框EX1, window.列表框EX2, both));
+        EXPECT_EQ(window.列表框EX1.count(), 1);
+        EXPECT_TRUE(window.标签EX1.setText(gbk("other"), stopFirst ? &second : &first))
+            << "the signal not stopped still lets its own writes through";
+    }
+}
+
 TEST(Controls, TheListenerHearsOfEveryAppliedChangeOnly) {
     MainWindowControls window;
     std::vector<ControlId> heard;
