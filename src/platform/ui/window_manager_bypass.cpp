@@ -13,6 +13,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/ui/device_pixels.h"
+
 namespace zorvik::ui {
 namespace {
 
@@ -241,7 +243,7 @@ void WindowManagerBypass::setBypass(bool bypass) {
     m_window.overrideWindowFlags(flags);
     native->setFlags(flags);
     const auto window = static_cast<xcb_window_t>(m_window.winId());
-    const QPoint position = m_window.geometry().topLeft();
+    const QPoint position = positionOnServer();
     const bool managed = WindowManagerRuns(connection);
     if (bypass) {
         Withdraw(connection, window);
@@ -302,8 +304,11 @@ bool WindowManagerBypass::nativeEventFilter(const QByteArray& eventType, void* m
 }
 
 void WindowManagerBypass::keepPosition() {
-    MoveBackTo(XcbConnection(), static_cast<xcb_window_t>(m_window.winId()),
-               m_window.geometry().topLeft());
+    MoveBackTo(XcbConnection(), static_cast<xcb_window_t>(m_window.winId()), positionOnServer());
+}
+
+QPoint WindowManagerBypass::positionOnServer() const {
+    return ToDevicePixels(m_window, m_window.geometry().topLeft());
 }
 
 }  // namespace zorvik::ui

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+class QPoint;
 class QRect;
 class QWidget;
 
@@ -25,7 +26,8 @@ public:
     explicit WindowManagerBypass(QWidget& window);
     ~WindowManagerBypass() override;
 
-    // Before the window moves to `target` (screen pixels). After every move.
+    // Before the window moves to `target` (in the window's own pixels, as its
+    // geometry counts them). After every move.
     // Neither step is taken while a mouse button pressed on the window is
     // held, so that a drag keeps its pointer; the return then waits for the
     // release.
@@ -44,6 +46,9 @@ private:
     // Moves the window back to where the program has it, when something else
     // moved it.
     void keepPosition();
+    // Where the program has the window, in the X server's pixels: every X
+    // request here counts those, the window's geometry its own pixels.
+    QPoint positionOnServer() const;
 
     QWidget& m_window;
     bool m_onX11 = false;
