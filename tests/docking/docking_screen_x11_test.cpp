@@ -145,6 +145,16 @@ protected:
 
     const DockingState& state() const { return docking->state; }
 
+    // The server shows the window flush before the drag's release, or the
+    // screen change, has reached the docking; it decides then.
+    bool dockedTo(int edge) {
+        const bool docked = Eventually([&] { return state().DockEdge == edge; });
+        if (!docked) {
+            std::cerr << "docked to " << state().DockEdge << ", not " << edge << "\n";
+        }
+        return docked;
+    }
+
     ui::MainWindowControls controls;
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<TickCountingWindow> dockedWindow;
@@ -212,7 +222,7 @@ TEST_F(DockingOnRearrangedScreens, APrimaryScreenRightOfAnotherHoldsTheDragsAndT
     // flush with its left edge.
     dragCaptionTowards(700, 300);
     ASSERT_TRUE(serverShowsAt(960, 300));
-    EXPECT_EQ(state().DockEdge, kLeftEdge);
+    EXPECT_TRUE(dockedTo(kLeftEdge));
 
     pointerTo(300, 900);
     ASSERT_TRUE(serverShowsAt(960 + 3 - kWidth, 300)) << "slid away across the left edge";
@@ -224,7 +234,7 @@ TEST_F(DockingOnRearrangedScreens, APrimaryScreenRightOfAnotherHoldsTheDragsAndT
 
     dragCaptionTowards(1920, 300);
     ASSERT_TRUE(serverShowsAt(1920 - kWidth, 300));
-    EXPECT_EQ(state().DockEdge, kRightEdge);
+    EXPECT_TRUE(dockedTo(kRightEdge));
 }
 
 TEST_F(DockingOnRearrangedScreens, ANarrowerScreenBringsTheSlidAwayWindowsStripOnScreen) {
@@ -246,7 +256,7 @@ TEST_F(DockingOnRearrangedScreens, ANarrowerScreenBringsTheSlidAwayWindowsStripO
     ASSERT_TRUE(Xrandr("--delmonitor narrow"));
     ASSERT_TRUE(PrimaryScreenIs(kWholeScreen));
     EXPECT_TRUE(serverShowsAt(1920 - kWidth, 300));
-    EXPECT_EQ(state().DockEdge, kRightEdge);
+    EXPECT_TRUE(dockedTo(kRightEdge));
 }
 
 #else
@@ -262,7 +272,7 @@ TEST_F(DockingOnScreens, AMinimisedDockedWindowStaysMinimised) {
     ASSERT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }));
     dragCaptionTowards(-30, 300);
     ASSERT_TRUE(serverShowsAt(0, 300));
-    ASSERT_EQ(state().DockEdge, kLeftEdge);
+    ASSERT_TRUE(dockedTo(kLeftEdge));
 
     ui::WindowMessage minimise = ui::SystemCommandMessage{ui::SystemCommand::Minimize, {}, {}};
     window->send(minimise);

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "app/main_window_docking.h"
@@ -198,7 +199,11 @@ protected:
             if (const auto* moved = std::get_if<ui::MovedMessage>(&message)) {
                 leftmost = std::min(leftmost, moved->position.x);
             }
+            const bool framePress = std::holds_alternative<ui::FramePressMessage>(message);
             (*next)(message);
+            if (framePress) {
+                framePresses.push_back(message);
+            }
         });
         window->show();
         id = window->widget()->winId();
@@ -273,6 +278,8 @@ protected:
     std::unique_ptr<ui::MainWindow> window;
     unsigned long id = 0;
     int leftmost = 0;
+    // Each press on the frame as the docking passed it on.
+    std::vector<ui::WindowMessage> framePresses;
 };
 
 struct Snap {
@@ -415,17 +422,24 @@ TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
     slideAwayLeft(kTop);
 
     // The strip is the window's right border: pressing it and dragging
-    // would size the window by 100 pixels.
+    // would size the window by 100 pixels. The press reaches the docking,
+    // which passes it on as an empty message.
+    framePresses.clear();
     pointerTo(QPoint(1, kTop + 150));
     input.pressLeft();
+    ASSERT_TRUE(Eventually([&] {
+        return QGuiApplication::mouseButtons() == Qt::LeftButton && framePresses.size() == 1;
+    }));
+    EXPECT_TRUE(std::holds_alternative<ui::NullMessage>(framePresses[0]));
     pointerTo(QPoint(50, kTop + 150));
     pointerTo(QPoint(101, kTop + 150));
     input.releaseLeft();
-    pointerTo(FarOff());
-    QTest::qWait(300);
+    // The release comes after the moves: once the program has it, it has
+    // handled the moves as well.
+    ASSERT_TRUE(Eventually([&] { return QGuiApplication::mouseButtons() == Qt::NoButton; }));
 
-    EXPECT_TRUE(serverShowsAt(3 - width(), kTop));
     EXPECT_EQ(window->width(), kWidth);
+    EXPECT_TRUE(serverShowsAt(3 - width(), kTop));
     EXPECT_EQ(docking->state.IsHidden, 1);
 }
 
