@@ -259,6 +259,25 @@ TEST_F(DockingOnRearrangedScreens, ANarrowerScreenBringsTheSlidAwayWindowsStripO
     EXPECT_TRUE(dockedTo(kRightEdge));
 }
 
+// With no window manager nobody iconifies the window: the minimise button
+// leaves it in view, and the docking goes on as before.
+TEST_F(DockingOnScreens, TheMinimiseButtonWithNoWindowManagerLeavesTheDockingOn) {
+    dragCaptionTowards(-30, 300);
+    ASSERT_TRUE(serverShowsAt(0, 300));
+    ASSERT_TRUE(dockedTo(kLeftEdge));
+
+    ui::WindowMessage minimise = ui::SystemCommandMessage{ui::SystemCommand::Minimize, {}, {}};
+    window->send(minimise);
+    ASSERT_TRUE(window->widget()->isMinimized()) << "the toolkit was asked to minimise it";
+    EXPECT_FALSE(window->minimized()) << "still in view";
+
+    pointerTo(1000, 950);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "slid away";
+    EXPECT_TRUE(Eventually([&] { return state().IsHidden == 1; }));
+    pointerTo(1, 450);
+    EXPECT_TRUE(serverShowsAt(0, 300)) << "back from the strip";
+}
+
 #else
 
 bool Hidden(unsigned long id) {

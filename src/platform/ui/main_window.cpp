@@ -17,6 +17,7 @@
 #include "platform/ui/window_manager_bypass.h"
 #include "platform/ui/window_timers.h"
 #include "platform/ui/window_watcher.h"
+#include "platform/ui/x11_window_state.h"
 
 namespace zorvik::ui {
 
@@ -101,7 +102,7 @@ int MainWindow::height() const {
     return m_parts->window->geometry().height();
 }
 bool MainWindow::minimized() const {
-    return m_parts->window->isMinimized();
+    return m_parts->window->isMinimized() && Iconified(*m_parts->window);
 }
 
 Rect MainWindow::rect() const {
