@@ -27,9 +27,11 @@ constexpr int kReleasePollMs = 50;
 constexpr auto kWindowManagerAnswerBound = 1000ms;
 constexpr auto kServerPollPause = 2ms;
 
-bool OnDesktop(const QRect& rect) {
+// A drag never takes the window off the primary screen; a slide does, also
+// where it crosses onto another monitor.
+bool OnPrimaryScreen(const QRect& rect) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr || screen->virtualGeometry().contains(rect);
+    return screen == nullptr || screen->geometry().contains(rect);
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection) {
@@ -163,21 +165,21 @@ WindowManagerBypass::~WindowManagerBypass() = default;
 // Not while a button pressed on the window is held: mapping the window anew
 // would end the pointer grab of the drag under way.
 void WindowManagerBypass::beforeMove(const QRect& target) {
-    if (m_onX11 && !m_bypassing && m_window.isVisible() && !OnDesktop(target) &&
+    if (m_onX11 && !m_bypassing && m_window.isVisible() && !OnPrimaryScreen(target) &&
         QGuiApplication::mouseButtons() == Qt::NoButton) {
         setBypass(true);
     }
 }
 
 void WindowManagerBypass::afterMove() {
-    if (m_bypassing && !m_returnPending && OnDesktop(m_window.geometry())) {
+    if (m_bypassing && !m_returnPending && OnPrimaryScreen(m_window.geometry())) {
         returnOnceReleased();
     }
 }
 
 void WindowManagerBypass::returnOnceReleased() {
     m_returnPending = false;
-    if (!m_bypassing || !OnDesktop(m_window.geometry())) {
+    if (!m_bypassing || !OnPrimaryScreen(m_window.geometry())) {
         return;
     }
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
