@@ -2,7 +2,7 @@
 // real pointer input. Built twice: on a bare 1920 x 1080 server whose
 // primary screen the tests rearrange with RandR monitors (xrandr), and on a
 // server where a window manager (mutter, xfwm4 or openbox) manages the windows,
-// for a minimised window.
+// for a minimised window and for two monitors side by side.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -145,6 +145,16 @@ protected:
 
     const DockingState& state() const { return docking->state; }
 
+    // The server shows the window flush before the drag's release, or the
+    // screen change, has reached the docking; it decides then.
+    bool dockedTo(int edge) {
+        const bool docked = Eventually([&] { return state().DockEdge == edge; });
+        if (!docked) {
+            std::cerr << "docked to " << state().DockEdge << ", not " << edge << "\n";
+        }
+        return docked;
+    }
+
     ui::MainWindowControls controls;
     std::unique_ptr<ui::MainWindow> window;
     std::unique_ptr<TickCountingWindow> dockedWindow;
@@ -212,7 +222,7 @@ TEST_F(DockingOnRearrangedScreens, APrimaryScreenRightOfAnotherHoldsTheDragsAndT
     // flush with its left edge.
     dragCaptionTowards(700, 300);
     ASSERT_TRUE(serverShowsAt(960, 300));
-    EXPECT_EQ(state().DockEdge, kLeftEdge);
+    EXPECT_TRUE(dockedTo(kLeftEdge));
 
     pointerTo(300, 900);
     ASSERT_TRUE(serverShowsAt(960 + 3 - kWidth, 300)) << "slid away across the left edge";
@@ -224,7 +234,7 @@ TEST_F(DockingOnRearrangedScreens, APrimaryScreenRightOfAnotherHoldsTheDragsAndT
 
     dragCaptionTowards(1920, 300);
     ASSERT_TRUE(serverShowsAt(1920 - kWidth, 300));
-    EXPECT_EQ(state().DockEdge, kRightEdge);
+    EXPECT_TRUE(dockedTo(kRightEdge));
 }
 
 TEST_F(DockingOnRearrangedScreens, ANarrowerScreenBringsTheSlidAwayWindowsStripOnScreen) {
@@ -246,10 +256,113 @@ TEST_F(DockingOnRearrangedScreens, ANarrowerScreenBringsTheSlidAwayWindowsStripO
     ASSERT_TRUE(Xrandr("--delmonitor narrow"));
     ASSERT_TRUE(PrimaryScreenIs(kWholeScreen));
     EXPECT_TRUE(serverShowsAt(1920 - kWidth, 300));
-    EXPECT_EQ(state().DockEdge, kRightEdge);
+    EXPECT_TRUE(dockedTo(kRightEdge));
+}
+
+// With no window manager nobody iconifies the window: the minimise button
+// leaves it in view, and the docking goes on as before.
+TEST_F(DockingOnScreens, TheMinimiseButtonWithNoWindowManagerLeavesTheDockingOn) {
+    dragCaptionTowards(-30, 300);
+    ASSERT_TRUE(serverShowsAt(0, 300));
+    ASSERT_TRUE(dockedTo(kLeftEdge));
+
+    ui::WindowMessage minimise = ui::SystemCommandMessage{ui::SystemCommand::Minimize, {}, {}};
+    window->send(minimise);
+    ASSERT_TRUE(window->widget()->isMinimized()) << "the toolkit was asked to minimise it";
+    EXPECT_FALSE(window->minimized()) << "still in view";
+
+    pointerTo(1000, 950);
+    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "slid away";
+    EXPECT_TRUE(Eventually([&] { return state().IsHidden == 1; }));
+    pointerTo(1, 450);
+    EXPECT_TRUE(serverShowsAt(0, 300)) << "back from the strip";
 }
 
 #else
+
+// Two monitors side by side on the window manager's 1280 x 1024 server,
+// one of them primary. The window docks at the primary's inner edge, the
+// one it shares with the other monitor, and slides across it onto the other
+// monitor, leaving its strip on the primary.
+struct InnerEdge {
+    const char* name;
+    const char* primary;    // xrandr geometry
+    const char* secondary;  // xrandr geometry
+    QRect primaryRect;
+    QPoint towards;
+    QPoint flush;
+    QPoint away;
+    QPoint onStrip;
+    QPoint farOff;
+    int dockEdge;
+};
+
+void PrintTo(const InnerEdge& edge, std::ostream* out) {
+    *out << edge.name;
+}
+
+class DockingAtAnInnerEdge : public DockingOnScreens,
+                             public testing::WithParamInterface<InnerEdge> {};
+
+constexpr int kSlidesAtTheInnerEdge = 10;
+
+TEST_P(DockingAtAnInnerEdge, SlidesAwayAndBackTenTimes) {
+    const InnerEdge& edge = GetParam();
+    ASSERT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }));
+    ASSERT_EQ(std::system(("xrandr --setmonitor '*primary' " + std::string(edge.primary) +
+                           " none >/dev/null 2>&1 && xrandr --setmonitor other " + edge.secondary +
+                           " none >/dev/null 2>&1")
+                              .c_str()),
+              0)
+        << "no xrandr (Debian package x11-xserver-utils)";
+    ASSERT_TRUE(Eventually([&] {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        return primary != nullptr && primary->geometry() == edge.primaryRect;
+    })) << "the primary screen is "
+        << (QGuiApplication::primaryScreen() != nullptr
+                ? QGuiApplication::primaryScreen()->name().toStdString() + " " +
+                      std::to_string(QGuiApplication::primaryScreen()->geometry().x()) + " " +
+                      std::to_string(QGuiApplication::primaryScreen()->geometry().width())
+                : std::string("none"));
+
+    dragCaptionTowards(edge.towards.x(), edge.towards.y());
+    ASSERT_TRUE(serverShowsAt(edge.flush.x(), edge.flush.y()));
+    ASSERT_TRUE(dockedTo(edge.dockEdge));
+    for (int slide = 1; slide <= kSlidesAtTheInnerEdge; ++slide) {
+        SCOPED_TRACE("slide " + std::to_string(slide));
+        pointerTo(edge.farOff.x(), edge.farOff.y());
+        ASSERT_TRUE(serverShowsAt(edge.away.x(), edge.away.y())) << "slid away";
+        ASSERT_TRUE(
+            Eventually([&] { return state().IsHidden == 1 && state().SlideState == kNoSlide; }));
+        // Where it stays: the docking sees a few more ticks with the pointer
+        // off the window, and the notices of the slide's last moves are in.
+        ASSERT_TRUE(ticksPass(3));
+        ASSERT_TRUE(serverShowsAt(edge.away.x(), edge.away.y())) << "stays slid away";
+        ASSERT_EQ(state().IsHidden, 1);
+        ASSERT_EQ(state().DockEdge, edge.dockEdge);
+        // As at an outer edge, the window manager neither carries out the
+        // slide's moves nor lists the slid-away window.
+        ASSERT_FALSE(ui::ManagedByWindowManager(id));
+
+        pointerTo(edge.onStrip.x(), edge.onStrip.y());
+        ASSERT_TRUE(serverShowsAt(edge.flush.x(), edge.flush.y())) << "back in full view";
+        ASSERT_TRUE(
+            Eventually([&] { return state().IsHidden == 0 && state().SlideState == kNoSlide; }));
+        ASSERT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }))
+            << "back in the window manager's care";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoMonitors, DockingAtAnInnerEdge,
+    testing::Values(InnerEdge{"PrimaryOnTheLeft", "640/169x1024/270+0+0", "640/169x1024/270+640+0",
+                              QRect(0, 0, 640, 1024), QPoint(700, 300), QPoint(128, 300),
+                              QPoint(640 - 3, 300), QPoint(638, 450), QPoint(20, 900), kRightEdge},
+                    InnerEdge{"PrimaryOnTheRight", "640/169x1024/270+640+0", "640/169x1024/270+0+0",
+                              QRect(640, 0, 640, 1024), QPoint(560, 300), QPoint(640, 300),
+                              QPoint(640 + 3 - kWidth, 300), QPoint(641, 450), QPoint(1260, 900),
+                              kLeftEdge}),
+    [](const testing::TestParamInfo<InnerEdge>& layout) { return std::string(layout.param.name); });
 
 bool Hidden(unsigned long id) {
     const std::vector<std::string> states = ui::NetWmStates(id);
@@ -262,7 +375,7 @@ TEST_F(DockingOnScreens, AMinimisedDockedWindowStaysMinimised) {
     ASSERT_TRUE(Eventually([&] { return ui::ManagedByWindowManager(id); }));
     dragCaptionTowards(-30, 300);
     ASSERT_TRUE(serverShowsAt(0, 300));
-    ASSERT_EQ(state().DockEdge, kLeftEdge);
+    ASSERT_TRUE(dockedTo(kLeftEdge));
 
     ui::WindowMessage minimise = ui::SystemCommandMessage{ui::SystemCommand::Minimize, {}, {}};
     window->send(minimise);

@@ -1,22 +1,28 @@
 // Docking of the real main window on an X server, driven by real pointer
-// and key input. Built twice: on the bare X server that the test run
-// starts, and on a server of its own where GNOME's mutter manages the
-// windows, as on a user's desktop.
+// and key input. Built three times: on the bare X server that the test run
+// starts, on a bare server of its own, and on a server of its own where a
+// window manager manages the windows, as on a user's desktop. The runs on
+// servers of their own also run on a scaled desktop (QT_SCALE_FACTOR).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "app/main_window_docking.h"
@@ -43,22 +49,53 @@ constexpr bool kUnderWindowManager = false;
 #define PROGRAM_ON_X ProgramOnBareX
 #endif
 
-// The test servers' screen is 1280 x 1024; the window 512 x 334.
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 1024;
+// Positions and sizes in these tests count the window's own pixels, as the
+// docking does; the X server shows them larger by the desktop's scale. The
+// window is 512 x 334; the screen at least 640 x 512 (1280 x 1024 at a scale
+// of 2), so every place below fits on it.
 constexpr int kWidth = 512;
-constexpr int kHeight = 334;
-// Where drags take hold of the caption, in the window's pixels.
+// Where the window docks at the left and right edges, and along the top.
+constexpr int kTop = 100;
+constexpr int kAlongTop = 60;
+// Where drags take hold of the caption.
 constexpr QPoint kCaptionGrip(150, 12);
+
+// The scale that the run asks of the toolkit: the X server's pixels per
+// pixel of the window's own.
+double DesktopScale() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor != nullptr && *factor != '\0' ? std::atof(factor) : 1.0;
+}
+
+// A length, or a coordinate on the servers' one screen (its corner at the
+// origin), in the server's pixels.
+int OnServer(int pixels) {
+    return static_cast<int>(std::lround(pixels * DesktopScale()));
+}
+
+// How many times the window slides away and back at each edge: 2, or what
+// ZORVIK_DOCKING_ROUNDS asks for in a longer run by hand.
+int RoundsPerEdge() {
+    const char* rounds = std::getenv("ZORVIK_DOCKING_ROUNDS");
+    return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 2;
+}
+
+QRect PrimaryScreen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
 // Off every window of these tests.
-constexpr QPoint kFarOff(1000, 950);
+QPoint FarOff() {
+    return PrimaryScreen().bottomRight() - QPoint(10, 10);
+}
 
 // Real pointer and key input, through XTest on a connection of the test's
-// own: the server delivers it as it would a user's.
+// own: the server delivers it as it would a user's. The pointer goes to
+// points in the window's own pixels.
 class XTestInput {
 public:
     bool valid() const { return m_display && input::XTestPointerInput::Available(m_display.get()); }
-    void moveTo(int x, int y) { m_pointer.moveTo(x, y); }
+    void moveTo(QPoint point) { m_pointer.moveTo(OnServer(point.x()), OnServer(point.y())); }
     void pressLeft() { m_pointer.press(input::PointerButton::Left); }
     void releaseLeft() { m_pointer.release(input::PointerButton::Left); }
     // Lower-case letters and digits, whose keysyms are their ASCII codes.
@@ -82,13 +119,13 @@ bool Eventually(Condition condition, std::chrono::milliseconds timeout = 20s) {
 
 // Presses the left button at `start`, drags in steps to `end`, releases.
 void DragWithPointer(XTestInput& input, QPoint start, QPoint end) {
-    input.moveTo(start.x(), start.y());
+    input.moveTo(start);
     QTest::qWait(50);
     input.pressLeft();
     QTest::qWait(50);
     for (int step = 1; step <= 4; ++step) {
         const QPoint at = start + (end - start) * step / 4;
-        input.moveTo(at.x(), at.y());
+        input.moveTo(at);
         QTest::qWait(40);
     }
     input.releaseLeft();
@@ -162,7 +199,11 @@ protected:
             if (const auto* moved = std::get_if<ui::MovedMessage>(&message)) {
                 leftmost = std::min(leftmost, moved->position.x);
             }
+            const bool framePress = std::holds_alternative<ui::FramePressMessage>(message);
             (*next)(message);
+            if (framePress) {
+                framePresses.push_back(message);
+            }
         });
         window->show();
         id = window->widget()->winId();
@@ -180,8 +221,8 @@ protected:
     bool serverShowsAt(int left, int top) {
         const bool shown = Eventually([&] {
             const std::optional<ui::ViewableWindow> seen = ui::ViewableWindowOf(id);
-            return seen && seen->x == left && seen->y == top && seen->width == kWidth &&
-                   seen->height == kHeight;
+            return seen && seen->x == OnServer(left) && seen->y == OnServer(top) &&
+                   seen->width == OnServer(width()) && seen->height == OnServer(height());
         });
         if (!shown) {
             const std::optional<ui::ViewableWindow> seen = ui::ViewableWindowOf(id);
@@ -190,12 +231,18 @@ protected:
                                      std::to_string(seen->width) + " x " +
                                      std::to_string(seen->height)
                                : std::string("nowhere"))
-                      << "\n";
+                      << "; wanted at " << OnServer(left) << ", " << OnServer(top) << "\n";
         }
         return shown;
     }
 
-    void pointerTo(QPoint point) { input.moveTo(point.x(), point.y()); }
+    // The window's own size: 512 x 334. At a fractional scale a window
+    // manager may take a pixel off, rounding the window's device pixels to
+    // the size steps that the toolkit asks of it.
+    int width() const { return window->width(); }
+    int height() const { return window->height(); }
+
+    void pointerTo(QPoint point) { input.moveTo(point); }
 
     // Drags the caption in steps as far as would put the window at (left,
     // top) if nothing held it back; the pointer stays on the caption.
@@ -213,8 +260,8 @@ protected:
     }
 
     void slideAwayLeft(int top) {
-        pointerTo(kFarOff);
-        ASSERT_TRUE(serverShowsAt(3 - kWidth, top));
+        pointerTo(FarOff());
+        ASSERT_TRUE(serverShowsAt(3 - width(), top));
         ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
     }
 
@@ -231,6 +278,8 @@ protected:
     std::unique_ptr<ui::MainWindow> window;
     unsigned long id = 0;
     int leftmost = 0;
+    // Each press on the frame as the docking passed it on.
+    std::vector<ui::WindowMessage> framePresses;
 };
 
 struct Snap {
@@ -241,10 +290,11 @@ struct Snap {
 };
 
 TEST_F(DOCKING_ON_X, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
+    const int right = PrimaryScreen().width() - width();
     const Snap snaps[] = {
         {"left", {-30, 50}, {0, 50}, kLeftEdge},
-        {"top", {300, -10}, {300, 0}, kTopEdge},
-        {"right", {kScreenWidth - kWidth + 30, 300}, {kScreenWidth - kWidth, 300}, kRightEdge},
+        {"top", {kAlongTop, -10}, {kAlongTop, 0}, kTopEdge},
+        {"right", {right + 30, kTop}, {right, kTop}, kRightEdge},
     };
     for (const Snap& snap : snaps) {
         SCOPED_TRACE(snap.edge);
@@ -258,23 +308,23 @@ TEST_F(DOCKING_ON_X, ACaptionDragSnapsFlushToTheLeftTopAndRightEdges) {
 
 TEST_F(DOCKING_ON_X, SlidesAwayWithThePointerOffAndBackWithThePointerOnTheStrip) {
     EXPECT_EQ(docking->state.DockTimerId, 0) << "an undocked window runs no timer";
-    dockLeftAt(300);
+    dockLeftAt(kTop);
 
     HoverCountWatch away(docking->state);
-    pointerTo(kFarOff);
+    pointerTo(FarOff());
     ASSERT_TRUE(Eventually([&] { return away.slideStarted(); }));
     EXPECT_TRUE(away.tenTicksInARow()) << "counted " << Listed(away.counts());
-    ASSERT_TRUE(serverShowsAt(3 - kWidth, 300));
+    ASSERT_TRUE(serverShowsAt(3 - width(), kTop));
     ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
 
     // Once a tick has seen the pointer off the slid-away window, the count
     // towards the slide back starts from nothing.
     ASSERT_TRUE(Eventually([&] { return docking->state.HoverTicks == 0; }));
     HoverCountWatch back(docking->state);
-    pointerTo(QPoint(1, 450));
+    pointerTo(QPoint(1, kTop + 150));
     ASSERT_TRUE(Eventually([&] { return back.slideStarted(); }));
     EXPECT_TRUE(back.tenTicksInARow()) << "counted " << Listed(back.counts());
-    ASSERT_TRUE(serverShowsAt(0, 300));
+    ASSERT_TRUE(serverShowsAt(0, kTop));
     EXPECT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
     EXPECT_EQ(docking->state.IsHidden, 0);
     if (kUnderWindowManager) {
@@ -297,24 +347,24 @@ struct EdgeRound {
 // every time, the strip stands on screen where the slide leaves it, and the
 // window comes back flush with its edge.
 TEST_F(DOCKING_ON_X, ShowsItsStripAtEachEdgeAndComesBackEveryTime) {
+    const int screenWidth = PrimaryScreen().width();
     const EdgeRound rounds[] = {
-        {"left", {-30, 300}, {0, 300}, {3 - kWidth, 300}, {1, 450}},
-        {"top", {300, -10}, {300, 0}, {300, 3 - kHeight}, {450, 1}},
+        {"left", {-30, kTop}, {0, kTop}, {3 - width(), kTop}, {1, kTop + 150}},
+        {"top", {kAlongTop, -10}, {kAlongTop, 0}, {kAlongTop, 3 - height()}, {kAlongTop + 150, 1}},
         {"right",
-         {kScreenWidth - kWidth + 30, 300},
-         {kScreenWidth - kWidth, 300},
-         {kScreenWidth - 3, 300},
-         {kScreenWidth - 2, 450}},
+         {screenWidth - width() + 30, kTop},
+         {screenWidth - width(), kTop},
+         {screenWidth - 3, kTop},
+         {screenWidth - 2, kTop + 150}},
     };
-    constexpr int kRoundsPerEdge = 2;
     for (const EdgeRound& round : rounds) {
-        for (int time = 1; time <= kRoundsPerEdge; ++time) {
+        for (int time = 1; time <= RoundsPerEdge(); ++time) {
             SCOPED_TRACE(std::string(round.edge) + " edge, slide " + std::to_string(time));
             if (time == 1) {
                 dragCaptionTowards(round.towards.x(), round.towards.y());
             }
             ASSERT_TRUE(serverShowsAt(round.flush.x(), round.flush.y()));
-            pointerTo(kFarOff);
+            pointerTo(FarOff());
             ASSERT_TRUE(serverShowsAt(round.away.x(), round.away.y())) << "the strip is on screen";
             ASSERT_TRUE(Eventually([&] {
                 return docking->state.IsHidden == 1 && docking->state.SlideState == kNoSlide;
@@ -329,50 +379,67 @@ TEST_F(DOCKING_ON_X, ShowsItsStripAtEachEdgeAndComesBackEveryTime) {
 }
 
 TEST_F(DOCKING_ON_X, APointerComingOverTheWindowTurnsASlideAwayBack) {
-    dockLeftAt(300);
+    dockLeftAt(kTop);
     // Inside the slide's event processing: once the window is well on its
     // way, the pointer comes to a column that every step leaves it over.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (window->left() <= -100) {
-            pointerTo(QPoint(2, 450));
+            pointerTo(QPoint(2, kTop + 150));
             watch.stop();
         }
     });
     watch.start(5);
-    pointerTo(kFarOff);
+    pointerTo(FarOff());
 
     ASSERT_TRUE(Eventually([&] { return !watch.isActive(); }));
-    ASSERT_TRUE(serverShowsAt(0, 300));
+    ASSERT_TRUE(serverShowsAt(0, kTop));
     EXPECT_LT(leftmost, -100);
-    EXPECT_GT(leftmost, 3 - kWidth) << "turned back before the end of the slide away";
+    EXPECT_GT(leftmost, 3 - width()) << "turned back before the end of the slide away";
     EXPECT_EQ(docking->state.IsHidden, 0);
     EXPECT_EQ(docking->state.SlideState, kNoSlide);
 }
 
+// At a fractional scale the toolkit's screen ends up to half a device pixel
+// below the server's, and a window manager keeps the window on the server's:
+// the bottom edge stands at the screen's within a pixel of the window's own.
 TEST_F(DOCKING_ON_X, ADragPastTheBottomIsClampedToTheScreen) {
-    dragCaptionTowards(300, kScreenHeight);  // the pointer stops at the last row
-    EXPECT_TRUE(serverShowsAt(300, kScreenHeight - kHeight));
+    const int screenHeight = PrimaryScreen().height();
+    dragCaptionTowards(kAlongTop, screenHeight);  // the pointer stops at the last row
+    std::optional<ui::ViewableWindow> seen;
+    EXPECT_TRUE(Eventually([&] {
+        seen = ui::ViewableWindowOf(id);
+        return seen && seen->x == OnServer(kAlongTop) &&
+               std::abs(seen->y + seen->height - OnServer(screenHeight)) < DesktopScale();
+    })) << "the bottom edge at "
+        << (seen ? seen->y + seen->height : -1);
     EXPECT_EQ(docking->state.DockEdge, kNotDocked);
     EXPECT_EQ(docking->state.DockTimerId, 0);
 }
 
 TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
-    dockLeftAt(300);
-    slideAwayLeft(300);
+    dockLeftAt(kTop);
+    slideAwayLeft(kTop);
 
     // The strip is the window's right border: pressing it and dragging
-    // would size the window by 200 pixels.
-    pointerTo(QPoint(1, 450));
+    // would size the window by 100 pixels. The press reaches the docking,
+    // which passes it on as an empty message.
+    framePresses.clear();
+    pointerTo(QPoint(1, kTop + 150));
     input.pressLeft();
-    pointerTo(QPoint(100, 450));
-    pointerTo(QPoint(201, 450));
+    ASSERT_TRUE(Eventually([&] {
+        return QGuiApplication::mouseButtons() == Qt::LeftButton && framePresses.size() == 1;
+    }));
+    EXPECT_TRUE(std::holds_alternative<ui::NullMessage>(framePresses[0]));
+    pointerTo(QPoint(50, kTop + 150));
+    pointerTo(QPoint(101, kTop + 150));
     input.releaseLeft();
-    pointerTo(kFarOff);
-    QTest::qWait(300);
+    // The release comes after the moves: once the program has it, it has
+    // handled the moves as well.
+    ASSERT_TRUE(Eventually([&] { return QGuiApplication::mouseButtons() == Qt::NoButton; }));
 
-    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
     EXPECT_EQ(window->width(), kWidth);
+    EXPECT_TRUE(serverShowsAt(3 - width(), kTop));
     EXPECT_EQ(docking->state.IsHidden, 1);
 }
 
@@ -381,18 +448,18 @@ TEST_F(DOCKING_ON_X, ABorderPressWhileSlidAwayDoesNotSizeTheWindow) {
 // frame stood. Another client does the same here, and the window stays
 // where the slide left it, shown.
 TEST_F(DOCKING_ON_X, ALateUnmapOrMoveOfTheSlidAwayWindowIsUndone) {
-    dockLeftAt(300);
-    slideAwayLeft(300);
+    dockLeftAt(kTop);
+    slideAwayLeft(kTop);
     const ui::OwnDisplay other = ui::OpenOwnDisplay();
     ASSERT_TRUE(other);
 
     XUnmapWindow(other.get(), id);
     XSync(other.get(), False);
-    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "mapped again";
+    EXPECT_TRUE(serverShowsAt(3 - width(), kTop)) << "mapped again";
 
     XMoveWindow(other.get(), id, 100, 1800);
     XSync(other.get(), False);
-    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300)) << "back where the slide left it";
+    EXPECT_TRUE(serverShowsAt(3 - width(), kTop)) << "back where the slide left it";
     EXPECT_EQ(docking->state.IsHidden, 1);
 }
 
@@ -400,7 +467,7 @@ TEST_F(DOCKING_ON_X, ALateUnmapOrMoveOfTheSlidAwayWindowIsUndone) {
 // A window manager that claims the window and then answers nothing: the
 // slide away waits for it only a short while, and the strip shows.
 TEST_F(DOCKING_ON_X, AWindowManagerThatNeverLetsGoDoesNotHoldTheSlideAway) {
-    dockLeftAt(300);
+    dockLeftAt(kTop);
     const ui::OwnDisplay manager = ui::OpenOwnDisplay();
     ASSERT_TRUE(manager);
     const Atom wmState = XInternAtom(manager.get(), "WM_STATE", False);
@@ -410,8 +477,8 @@ TEST_F(DOCKING_ON_X, AWindowManagerThatNeverLetsGoDoesNotHoldTheSlideAway) {
     XSelectInput(manager.get(), DefaultRootWindow(manager.get()), SubstructureRedirectMask);
     XSync(manager.get(), False);
 
-    pointerTo(kFarOff);
-    EXPECT_TRUE(serverShowsAt(3 - kWidth, 300));
+    pointerTo(FarOff());
+    EXPECT_TRUE(serverShowsAt(3 - width(), kTop));
     EXPECT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
 }
 
@@ -480,36 +547,36 @@ private:
 // the window stays docked where the slide brought it.
 TEST_F(DOCKING_ON_X, AWindowManagerPlacingTheReturningWindowDoesNotMoveIt) {
     WindowManagerThatPlacesLower manager;
-    dragCaptionTowards(300, -10);
-    ASSERT_TRUE(serverShowsAt(300, 0));
-    pointerTo(kFarOff);
-    ASSERT_TRUE(serverShowsAt(300, 3 - kHeight));
+    dragCaptionTowards(kAlongTop, -10);
+    ASSERT_TRUE(serverShowsAt(kAlongTop, 0));
+    pointerTo(FarOff());
+    ASSERT_TRUE(serverShowsAt(kAlongTop, 3 - height()));
     ASSERT_TRUE(Eventually([&] { return docking->state.IsHidden == 1; }));
 
-    pointerTo(QPoint(450, 1));
-    EXPECT_TRUE(serverShowsAt(300, 0));
+    pointerTo(QPoint(kAlongTop + 150, 1));
+    EXPECT_TRUE(serverShowsAt(kAlongTop, 0));
     EXPECT_TRUE(Eventually([&] { return docking->state.SlideState == kNoSlide; }));
     EXPECT_EQ(docking->state.DockEdge, kTopEdge);
 }
 #endif
 
 TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
-    dockLeftAt(300);
+    dockLeftAt(kTop);
     // A window shown later covers the main window.
     QWidget other;
     other.setWindowTitle(QStringLiteral("other"));
-    other.setGeometry(200, 400, 400, 300);
+    other.setGeometry(200, 150, 400, 300);
     other.show();
     const unsigned long otherId = other.winId();
     ASSERT_TRUE(Eventually([&] { return ui::ViewableWindowOf(otherId).has_value(); }));
     ASSERT_TRUE(
         Eventually([&] { return ui::StackingPosition(otherId) > ui::StackingPosition(id); }));
 
-    slideAwayLeft(300);
+    slideAwayLeft(kTop);
     EXPECT_TRUE(
         Eventually([&] { return ui::StackingPosition(id) > ui::StackingPosition(otherId); }));
 
-    slideBackLeft(300);
+    slideBackLeft(kTop);
     EXPECT_TRUE(window->alwaysOnTop());
     EXPECT_TRUE(
         Eventually([&] { return ui::StackingPosition(id) > ui::StackingPosition(otherId); }));
@@ -522,9 +589,9 @@ TEST_F(DOCKING_ON_X, IsTopmostAfterEachSlide) {
 }
 
 TEST_F(DOCKING_ON_X, TheKeywordBoxTakesTypingAfterTheSlides) {
-    dockLeftAt(300);
-    slideAwayLeft(300);
-    slideBackLeft(300);
+    dockLeftAt(kTop);
+    slideAwayLeft(kTop);
+    slideBackLeft(kTop);
 
     auto* keywordBox = window->widget()->findChild<QLineEdit*>(QStringLiteral("编辑框EX1"));
     ASSERT_NE(keywordBox, nullptr);
@@ -564,10 +631,11 @@ TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
         }
         if (shown) {
             const unsigned long id = window->winId();
-            DragWithPointer(input, window->pos() + kCaptionGrip, QPoint(-30, 200) + kCaptionGrip);
+            DragWithPointer(input, window->pos() + kCaptionGrip, QPoint(-30, kTop) + kCaptionGrip);
+            // The drag's last steps may still be on their way.
             Eventually([&] {
                 afterDrag = ui::ViewableWindowOf(id);
-                return afterDrag && afterDrag->x == 0;
+                return afterDrag && afterDrag->x == 0 && afterDrag->y == OnServer(kTop);
             });
         }
         window->close();
@@ -575,7 +643,7 @@ TEST(PROGRAM_ON_X, ItsMainWindowDocks) {
     EXPECT_EQ(RunProgram(Text::fromUtf8("127.0.0.1:9")), 0);
     ASSERT_TRUE(afterDrag.has_value());
     EXPECT_EQ(afterDrag->x, 0);
-    EXPECT_EQ(afterDrag->y, 200);
+    EXPECT_EQ(afterDrag->y, OnServer(kTop));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QEventLoop>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/control_binding.h"
 #include "platform/ui/control_input.h"
+#include "platform/ui/device_pixels.h"
 #include "platform/ui/frame_drag.h"
 #include "platform/ui/screen_watcher.h"
 #include "platform/ui/skin_frame.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/window_manager_bypass.h"
 #include "platform/ui/window_timers.h"
 #include "platform/ui/window_watcher.h"
+#include "platform/ui/x11_window_state.h"
 
 namespace zorvik::ui {
 
@@ -101,7 +102,7 @@ int MainWindow::height() const {
     return m_parts->window->geometry().height();
 }
 bool MainWindow::minimized() const {
-    return m_parts->window->isMinimized();
+    return m_parts->window->isMinimized() && Iconified(*m_parts->window);
 }
 
 Rect MainWindow::rect() const {
@@ -159,14 +160,9 @@ Point MainWindow::clientOrigin() const {
     return Point{origin.x(), origin.y()};
 }
 
-// Qt scales each screen from its top-left corner, which stands at the same
-// place in both kinds of pixels.
 Point MainWindow::clientToDevicePixels(Point client) const {
     const QWidget& window = *m_parts->window;
-    const QPoint onScreen = window.mapToGlobal(QPoint(client.x, client.y));
-    const QScreen* screen = window.screen();
-    const QPoint screenOrigin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-    const QPoint device = screenOrigin + (onScreen - screenOrigin) * window.devicePixelRatioF();
+    const QPoint device = ToDevicePixels(window, window.mapToGlobal(QPoint(client.x, client.y)));
     return Point{device.x(), device.y()};
 }
 

@@ -39,7 +39,8 @@ public:
     int width() const;
     int height() const;
     Rect rect() const;
-    // Minimised (iconified): shown by no one but the taskbar.
+    // Minimised: asked to be, and iconified (shown by no one but the
+    // taskbar). With no window manager nobody iconifies it.
     bool minimized() const;
     // Sets any of left, top, width and height; an omitted one keeps its value.
     // A window moved partly off the desktop stands outside the window

@@ -13,6 +13,9 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/ui/device_pixels.h"
+#include "platform/ui/x11_window_state.h"
+
 namespace zorvik::ui {
 namespace {
 
@@ -24,31 +27,15 @@ constexpr int kReleasePollMs = 50;
 constexpr auto kWindowManagerAnswerBound = 1000ms;
 constexpr auto kServerPollPause = 2ms;
 
-// ICCCM's WM_STATE values.
-constexpr uint32_t kWithdrawnState = 0;
-constexpr uint32_t kNormalState = 1;
-
-bool OnDesktop(const QRect& rect) {
+// A drag never takes the window off the primary screen; a slide does, also
+// where it crosses onto another monitor.
+bool OnPrimaryScreen(const QRect& rect) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen == nullptr || screen->virtualGeometry().contains(rect);
-}
-
-xcb_connection_t* XcbConnection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
+    return screen == nullptr || screen->geometry().contains(rect);
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
 }
 
 // A window manager is the one client that redirects the root's children.
@@ -61,34 +48,12 @@ bool WindowManagerRuns(xcb_connection_t* connection) {
     return runs;
 }
 
-// The window's WM_STATE; withdrawn when the window manager left none.
-uint32_t WmStateOf(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t wmState = Atom(connection, "WM_STATE");
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
-    uint32_t state = kWithdrawnState;
-    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-        std::memcpy(&state, xcb_get_property_value(reply), sizeof state);
-    }
-    std::free(reply);
-    return state;
-}
-
 xcb_window_t ParentOf(xcb_connection_t* connection, xcb_window_t window) {
     xcb_query_tree_reply_t* tree =
         xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
     const xcb_window_t parent = tree != nullptr ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
     std::free(tree);
     return parent;
-}
-
-uint8_t MapStateOf(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
-    const uint8_t state =
-        attributes != nullptr ? attributes->map_state : uint8_t{XCB_MAP_STATE_UNMAPPED};
-    std::free(attributes);
-    return state;
 }
 
 // Where the server shows the window, in root coordinates, whoever's child
@@ -200,21 +165,21 @@ WindowManagerBypass::~WindowManagerBypass() = default;
 // Not while a button pressed on the window is held: mapping the window anew
 // would end the pointer grab of the drag under way.
 void WindowManagerBypass::beforeMove(const QRect& target) {
-    if (m_onX11 && !m_bypassing && m_window.isVisible() && !OnDesktop(target) &&
+    if (m_onX11 && !m_bypassing && m_window.isVisible() && !OnPrimaryScreen(target) &&
         QGuiApplication::mouseButtons() == Qt::NoButton) {
         setBypass(true);
     }
 }
 
 void WindowManagerBypass::afterMove() {
-    if (m_bypassing && !m_returnPending && OnDesktop(m_window.geometry())) {
+    if (m_bypassing && !m_returnPending && OnPrimaryScreen(m_window.geometry())) {
         returnOnceReleased();
     }
 }
 
 void WindowManagerBypass::returnOnceReleased() {
     m_returnPending = false;
-    if (!m_bypassing || !OnDesktop(m_window.geometry())) {
+    if (!m_bypassing || !OnPrimaryScreen(m_window.geometry())) {
         return;
     }
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
@@ -241,7 +206,7 @@ void WindowManagerBypass::setBypass(bool bypass) {
     m_window.overrideWindowFlags(flags);
     native->setFlags(flags);
     const auto window = static_cast<xcb_window_t>(m_window.winId());
-    const QPoint position = m_window.geometry().topLeft();
+    const QPoint position = positionOnServer();
     const bool managed = WindowManagerRuns(connection);
     if (bypass) {
         Withdraw(connection, window);
@@ -302,8 +267,11 @@ bool WindowManagerBypass::nativeEventFilter(const QByteArray& eventType, void* m
 }
 
 void WindowManagerBypass::keepPosition() {
-    MoveBackTo(XcbConnection(), static_cast<xcb_window_t>(m_window.winId()),
-               m_window.geometry().topLeft());
+    MoveBackTo(XcbConnection(), static_cast<xcb_window_t>(m_window.winId()), positionOnServer());
+}
+
+QPoint WindowManagerBypass::positionOnServer() const {
+    return ToDevicePixels(m_window, m_window.geometry().topLeft());
 }
 
 }  // namespace zorvik::ui
