@@ -99,9 +99,12 @@ void CompositorFramePacing::attach() {
     m_counter = 0;
     xcb_connection_t* connection = x11->connection();
     void* display = x11->display();
+    if (connection == nullptr || display == nullptr) {
+        return;  // not on X11 (an offscreen or Wayland platform)
+    }
     m_frameDrawnAtom = Atom(connection, "_NET_WM_FRAME_DRAWN");
     m_frameTimingsAtom = Atom(connection, "_NET_WM_FRAME_TIMINGS");
-    if (display == nullptr || !WindowManagerDrawsFrames(connection, m_frameDrawnAtom)) {
+    if (!WindowManagerDrawsFrames(connection, m_frameDrawnAtom)) {
         return;
     }
     const xcb_atom_t counters = Atom(connection, "_NET_WM_SYNC_REQUEST_COUNTER");
