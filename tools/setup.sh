@@ -11,9 +11,12 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-webengine-dev libgl-dev
   # Qt's Wayland platform: the program runs in a Wayland session without XWayland.
   qt6-wayland
-  libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxtst-dev
+  libcurl4-openssl-dev libpcre2-dev libx11-dev libxcb1-dev libxext-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth x11-xserver-utils xdg-utils fonts-wqy-microhei hyperfine python3 dbus-daemon mutter xfwm4 openbox
+  # bench/mutter_screen_loop.sh: xwd (x11-apps), xprop and xwininfo (x11-utils),
+  # import, convert and compare (imagemagick), and the load beside it.
+  x11-apps x11-utils imagemagick stress-ng
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/ui/bound_widgets.h"
+#include "platform/ui/compositor_frame_pacing.h"
 #include "platform/ui/control_binding.h"
 #include "platform/ui/control_input.h"
 #include "platform/ui/device_pixels.h"
@@ -26,6 +27,7 @@ namespace zorvik::ui {
 struct MainWindow::Parts {
     std::unique_ptr<QWidget> window;
     std::unique_ptr<WindowManagerBypass> bypass;
+    std::unique_ptr<CompositorFramePacing> pacing;
     BoundWidgets widgets;
     std::unique_ptr<ControlBinding> binding;
     std::unique_ptr<ControlInput> input;
@@ -58,6 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<Parts> parts, MainWindowControls& control
     QWidget& window = *m_parts->window;
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_parts->bypass = std::make_unique<WindowManagerBypass>(window);
+    m_parts->pacing = std::make_unique<CompositorFramePacing>(window);
 
     SkinFrame& frame = *m_parts->widgets.frame;
     frame.attachToWindow();

@@ -1,6 +1,7 @@
 #include "x_server_view.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include "own_display.h"
 
@@ -141,6 +142,45 @@ std::vector<ViewableWindow> ViewableTopLevelWindows() {
     }
     XFree(children);
     return viewable;
+}
+
+long ScreenDiffersFromWindow(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        return -1;
+    }
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XImage* own = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XImage* screen = XGetImage(display, DefaultRootWindow(display), x, y,
+                               static_cast<unsigned>(attributes.width),
+                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    long differing = -1;
+    if (own != nullptr && screen != nullptr) {
+        differing = 0;
+        for (int row = 0; row < attributes.height; ++row) {
+            for (int column = 0; column < attributes.width; ++column) {
+                const unsigned long mask = 0xffffff;
+                differing +=
+                    (XGetPixel(own, column, row) & mask) != (XGetPixel(screen, column, row) & mask)
+                        ? 1
+                        : 0;
+            }
+        }
+    }
+    if (own != nullptr) {
+        XDestroyImage(own);
+    }
+    if (screen != nullptr) {
+        XDestroyImage(screen);
+    }
+    XCloseDisplay(display);
+    return differing;
 }
 
 }  // namespace zorvik::ui

@@ -29,5 +29,9 @@ int StackingPosition(unsigned long id);
 bool ManagedByWindowManager(unsigned long id);
 // The names of the states in `id`'s _NET_WM_STATE.
 std::vector<std::string> NetWmStates(unsigned long id);
+// Pixels in which the screen at the top-level window `id`'s place (what a
+// compositing window manager put there) differs from the window's own
+// content; -1 when either cannot be read.
+long ScreenDiffersFromWindow(unsigned long id);
 
 }  // namespace zorvik::ui
