@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "app/board_harvest.h"
 #include "app/read_back.h"
@@ -334,8 +335,15 @@ TEST_F(OverlappingClicks, KeepEveryPairShownAndShowWhatTheLastClickAsksFor) {
         ASSERT_TRUE(overlapped) << "the first click's work always got past the point";
 
         Pairs backup = backedUp;
+        std::unordered_set<std::string> held;
+        const auto key = [](const std::pair<Text, Text>& pair) {
+            return std::string(pair.first.bytes()) + '\n' + std::string(pair.second.bytes());
+        };
+        for (const auto& pair : backup) {
+            held.insert(key(pair));
+        }
         for (const auto& pair : shownAtSearch) {
-            if (std::find(backup.begin(), backup.end(), pair) == backup.end()) {
+            if (held.insert(key(pair)).second) {
                 backup.push_back(pair);
             }
         }
