@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/x11_sync_counter.h"
+#include "platform/ui/x11_window_state.h"
 
 namespace zorvik::ui {
 namespace {
@@ -19,15 +20,6 @@ namespace {
 const QNativeInterface::QX11Application* X11() {
     return qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                               : nullptr;
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
 }
 
 // The 32-bit items of a window's property.
