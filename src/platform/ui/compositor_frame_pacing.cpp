@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -96,6 +97,8 @@ void CompositorFramePacing::attach() {
     }
     m_frameDrawnAtom = Atom(connection, "_NET_WM_FRAME_DRAWN");
     m_frameTimingsAtom = Atom(connection, "_NET_WM_FRAME_TIMINGS");
+    m_protocolsAtom = Atom(connection, "WM_PROTOCOLS");
+    m_syncRequestAtom = Atom(connection, "_NET_WM_SYNC_REQUEST");
     if (!WindowManagerDrawsFrames(connection, m_frameDrawnAtom)) {
         return;
     }
@@ -151,7 +154,8 @@ void CompositorFramePacing::frameDone(bool mayHaveBeenDropped) {
     if (mayHaveBeenDropped || m_awaited) {
         m_drawAgain = true;
     }
-    m_lastFrame += 2;
+    // The next even value, or the one a window manager's resize waits for.
+    m_lastFrame = std::max(m_lastFrame + 2, m_requestedFrame + (m_requestedFrame & 1));
     setCounter(m_lastFrame);
     m_awaited = true;
     m_answerBound.start();
@@ -168,6 +172,15 @@ bool CompositorFramePacing::nativeEventFilter(const QByteArray& eventType, void*
     }
     const auto* client = reinterpret_cast<const xcb_client_message_event_t*>(event);
     if (client->window != m_nativeWindow || client->format != 32) {
+        return false;
+    }
+    if (client->type == m_protocolsAtom && client->data.data32[0] == m_syncRequestAtom &&
+        client->data.data32[4] != 0) {
+        // A resize that the window manager runs itself: it holds the window's
+        // drawing until the extended counter reaches this value, which the
+        // frame after the resize sets. Qt still answers on its basic counter.
+        m_requestedFrame =
+            client->data.data32[2] | (static_cast<std::uint64_t>(client->data.data32[3]) << 32);
         return false;
     }
     if (client->type == m_frameDrawnAtom) {

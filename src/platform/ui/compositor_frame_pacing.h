@@ -26,8 +26,9 @@ namespace zorvik::ui {
 //
 // So, where the window manager offers _NET_WM_FRAME_DRAWN:
 // - after each frame (an update or an expose of the window) the extended
-//   counter goes to the next even value, and mutter answers with
-//   _NET_WM_FRAME_DRAWN once it has drawn that frame;
+//   counter goes to the next even value (after a resize that the window
+//   manager runs, to the value its _NET_WM_SYNC_REQUEST asked for), and
+//   mutter answers with _NET_WM_FRAME_DRAWN once it has drawn that frame;
 // - a further update waits until that answer has come, so no frame is put
 //   while mutter handles the one before;
 // - a frame that went out while an earlier one was unanswered (an expose,
@@ -71,6 +72,9 @@ private:
     unsigned long m_counter = 0;  // the extended XSync counter; 0 when not attached
     std::uint32_t m_frameDrawnAtom = 0;
     std::uint32_t m_frameTimingsAtom = 0;
+    std::uint32_t m_protocolsAtom = 0;
+    std::uint32_t m_syncRequestAtom = 0;
+    std::uint64_t m_requestedFrame = 0;  // asked for by the window manager's last resize
     std::uint64_t m_lastFrame = 0;
     bool m_awaited = false;
     bool m_answersCome = false;  // the window manager has answered a frame

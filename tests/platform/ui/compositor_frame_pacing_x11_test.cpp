@@ -3,23 +3,54 @@
 // draws the one before waits for the answer, and once everything has been
 // answered the screen shows what the window holds.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "platform/ui/compositor_frame_pacing.h"
+#include "platform/ui/x11_window_state.h"
 #include "ui_test_support.h"
 #include "window_manager_session.h"
 #include "x_server_view.h"
 
 namespace zorvik::ui {
 namespace {
+
+// Sends _NET_WM_SYNC_REQUEST for `value` to `window`, as a window manager
+// does before a resize of its own, over a connection of its own.
+bool SendSyncRequest(xcb_window_t window, std::uint64_t value, bool extended) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = Atom(connection, "_NET_WM_SYNC_REQUEST");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[2] = static_cast<std::uint32_t>(value & 0xffffffffU);
+    message.data.data32[3] = static_cast<std::uint32_t>(value >> 32);
+    message.data.data32[4] = extended ? 1 : 0;
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&message)));
+    const bool sent = error == nullptr;
+    std::free(error);
+    xcb_disconnect(connection);
+    return sent;
+}
 
 struct PacedWindow {
     PacedWindow() {
@@ -77,6 +108,25 @@ TEST(CompositorFramePacing, UnderMutterTheLastOfQuickFramesReachesTheScreen) {
     }
     ASSERT_TRUE(EventuallyTrue([&] { return paced.settled(); }));
     EXPECT_TRUE(EventuallyTrue([&] { return ScreenDiffersFromWindow(paced.window.winId()) == 0; }));
+}
+
+// A resize that the window manager runs itself asks, by _NET_WM_SYNC_REQUEST
+// on the extended counter, for a value well ahead of the last frame, and
+// holds the window's drawing until the counter reaches it: the frame after
+// the request sets that value.
+TEST(CompositorFramePacing, TheFrameAfterAWindowManagersSyncRequestReachesTheValueAskedFor) {
+    PacedWindow paced;
+    ASSERT_TRUE(EventuallyTrue([&] { return paced.settled(); }));
+    const std::uint64_t asked = paced.pacing->lastFrame() + 240;
+
+    const auto window = static_cast<xcb_window_t>(paced.window.winId());
+    ASSERT_TRUE(SendSyncRequest(window, asked, /*extended=*/true));
+    paced.label->setText(QStringLiteral("resized"));
+
+    ASSERT_TRUE(EventuallyTrue([&] { return paced.pacing->lastFrame() >= asked; }))
+        << "the counter stays at " << paced.pacing->lastFrame() << ", below " << asked;
+    EXPECT_EQ(paced.pacing->lastFrame(), asked);
+    EXPECT_TRUE(EventuallyTrue([&] { return paced.settled(); })) << "mutter answers it";
 }
 
 }  // namespace
